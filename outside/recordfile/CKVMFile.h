@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/CString.h"
+
+// A file of records. A record has a 16-bit number and an ordered list of typed elements
+// (string, int, double, float, bytes). Writing goes to a temporary file beside the target that
+// replaces it only on Close, so an interrupted save never loses the previous file; reading
+// checks every length against the bytes that remain, so a damaged file ends early instead of
+// misbehaving.
+class CKVMFile {
+public:
+    enum OpenMode { modeWrite = 0, modeRead = 1 };
+
+    CKVMFile();
+    ~CKVMFile();
+    CKVMFile(const CKVMFile&) = delete;
+    CKVMFile& operator=(const CKVMFile&) = delete;
+
+    // Non-zero on success. Writing: 0 when the file cannot be created (a missing folder), and
+    // nothing on disk changes. Reading: 0 when the file does not exist or is not a record file.
+    int Open(const char* path, int mode);
+    // Writing: flushes, syncs and moves the new file over the old one. Harmless on a file that
+    // is not open. Non-zero when the file was written in full.
+    int Close();
+
+    void SetRecordNumber(unsigned short number);
+    void AddRecordElement(const char* text);
+    void AddRecordElement(int value);
+    void AddRecordElement(double value);
+    void AddRecordElement(float value);
+    void AddRecordElement(const unsigned char* data, std::uint64_t length);
+    int WriteNextRecord();
+
+    // Makes the next record current; 0 at the end of the file or at a damaged record.
+    int ReadNextRecord();
+    unsigned short GetRecordNumber() const;
+    // Each stores element `index` of the current record into the target and returns non-zero;
+    // when there is no such element or it is of another kind, the target stays as it was and
+    // the result is 0. Bytes point into storage the file keeps until the next read.
+    int GetRecordElement(int index, CString& text) const;
+    int GetRecordElement(int index, int& value) const;
+    int GetRecordElement(int index, double& value) const;
+    int GetRecordElement(int index, float& value) const;
+    int GetRecordElement(int index, unsigned char*& data, std::uint64_t& length) const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,3 @@
+#include "core/CORQLogDataExtend.h"
+
+CORQLogDataExtend::~CORQLogDataExtend() = default;

@@ -1,0 +1,107 @@
+#include "core/SettingsFile.h"
+
+#include "utility/ProjectPath.h"
+
+namespace settings {
+
+std::filesystem::path FilePath(const char* fileName)
+{
+    return std::filesystem::path(AfxGetProjectPath().str()) / "Log" / "Sys" / fileName;
+}
+
+bool ReadFile(const char* fileName, const ValueHandler& onValue)
+{
+    CKVMFile file;
+    if (!file.Open(FilePath(fileName).c_str(), CKVMFile::modeRead)) return false;
+    if (!file.ReadNextRecord() || file.GetRecordNumber() != kBeginRecord) return false;
+    ReadObject(file, onValue);
+    return true;
+}
+
+void ReadObject(CKVMFile& file, const ValueHandler& onValue)
+{
+    while (file.ReadNextRecord()) {
+        const unsigned short number = file.GetRecordNumber();
+        if (number == kEndRecord) return;
+        if (number != kValueRecord) continue;
+        CString key;
+        file.GetRecordElement(0, key);
+        if (!onValue(file, key)) return;
+    }
+}
+
+bool ReadNestedObject(CKVMFile& file, const std::function<void(CKVMFile&)>& readObject)
+{
+    if (!file.ReadNextRecord() || file.GetRecordNumber() != kBeginRecord) return false;
+    readObject(file);
+    return true;
+}
+
+bool WriteFile(const char* fileName, const char* beginText, const std::function<void(CKVMFile&)>& writeBody)
+{
+    CKVMFile file;
+    if (!file.Open(FilePath(fileName).c_str(), CKVMFile::modeWrite)) return false;
+    WriteBegin(file, beginText);
+    writeBody(file);
+    WriteEnd(file);
+    return file.Close() != 0;
+}
+
+void WriteBegin(CKVMFile& file, const char* beginText)
+{
+    file.SetRecordNumber(kBeginRecord);
+    if (beginText) file.AddRecordElement(beginText);
+    file.WriteNextRecord();
+}
+
+void WriteEnd(CKVMFile& file)
+{
+    file.SetRecordNumber(kEndRecord);
+    file.WriteNextRecord();
+}
+
+void WriteKey(CKVMFile& file, const char* key)
+{
+    file.SetRecordNumber(kValueRecord);
+    file.AddRecordElement(key);
+    file.WriteNextRecord();
+}
+
+namespace {
+template <typename T>
+void WriteScalar(CKVMFile& file, const char* key, T value)
+{
+    file.SetRecordNumber(kValueRecord);
+    file.AddRecordElement(key);
+    file.AddRecordElement(value);
+    file.WriteNextRecord();
+}
+}  // namespace
+
+void WriteValue(CKVMFile& file, const char* key, int value) { WriteScalar(file, key, value); }
+void WriteValue(CKVMFile& file, const char* key, double value) { WriteScalar(file, key, value); }
+void WriteValue(CKVMFile& file, const char* key, float value) { WriteScalar(file, key, value); }
+void WriteValue(CKVMFile& file, const char* key, const char* value) { WriteScalar(file, key, value); }
+
+void WriteStringList(CKVMFile& file, const char* key, const CStringArray& list)
+{
+    file.SetRecordNumber(kValueRecord);
+    file.AddRecordElement(key);
+    file.AddRecordElement(list.GetSize());
+    for (const CString& item : list) file.AddRecordElement(item.GetString());
+    file.WriteNextRecord();
+}
+
+int ReadStringList(const CKVMFile& file, CStringArray& list)
+{
+    int count = 0;
+    file.GetRecordElement(1, count);
+    for (int i = 0; i < count; ++i) {
+        CString item;
+        if (!file.GetRecordElement(i + 2, item)) break;
+        list.Add(item);
+    }
+    return count;
+}
+
+}  // namespace settings

@@ -1,0 +1,3 @@
+# Each test folder with the targets it exercises.
+orq_add_test_folder(framework orq_framework)
+orq_add_test_folder(utility orq_utility)
