@@ -1,0 +1,113 @@
+#include "recordfile/ReplacingFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// Large enough that a save of many small records costs few system calls.
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+// Several objects in one process may save the same file; each gets its own temporary name.
+std::string TemporaryName(const std::string& target, unsigned attempt)
+{
+    static std::atomic<unsigned> counter{0};
+    return target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(attempt) + ".tmp";
+}
+
+// The rename itself lives in the folder's entry list, which has its own sync.
+void SyncFolder(const std::string& target)
+{
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+ReplacingFile::~ReplacingFile() { Discard(); }
+
+bool ReplacingFile::Open(const std::string& target)
+{
+    Discard();
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary = TemporaryName(target, attempt);
+        m_fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_target = target;
+            m_temporary = std::move(temporary);
+            m_failed = false;
+            m_buffer.clear();
+            m_buffer.reserve(kBlockSize);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+void ReplacingFile::Write(const void* data, std::size_t size)
+{
+    if (!IsOpen() || m_failed) return;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (m_buffer.size() + size <= kBlockSize) {
+        m_buffer.insert(m_buffer.end(), bytes, bytes + size);
+        if (m_buffer.size() == kBlockSize) Flush();
+        return;
+    }
+    // A large piece goes straight to the file rather than through the buffer.
+    if (Flush() && !WriteAll(bytes, size)) m_failed = true;
+}
+
+bool ReplacingFile::Commit()
+{
+    if (!IsOpen()) return false;
+    const bool written = Flush() && ::fsync(m_fd) == 0;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!written || !closed || std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        ::unlink(m_temporary.c_str());
+        return false;
+    }
+    SyncFolder(m_target);
+    return true;
+}
+
+void ReplacingFile::Discard()
+{
+    if (!IsOpen()) return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_temporary.c_str());
+}
+
+bool ReplacingFile::Flush()
+{
+    if (m_failed) return false;
+    if (!WriteAll(m_buffer.data(), m_buffer.size())) m_failed = true;
+    m_buffer.clear();
+    return !m_failed;
+}
+
+bool ReplacingFile::WriteAll(const unsigned char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
