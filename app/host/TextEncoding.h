@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orqlog {
+
+// The encoding of the project's text files. Inside, all text is GBK.
+enum class TextEncoding { Utf8, Gbk };
+
+// Parses the value of --encoding ("utf-8", "utf8", "gbk", "cp936"); false for anything else.
+bool ParseTextEncoding(std::string_view name, TextEncoding& encoding);
+
+// Turns one line of a project file into GBK; false when the bytes are not valid in the encoding.
+bool ToGbk(std::string_view text, TextEncoding encoding, std::string& gbkText);
+
+}  // namespace orqlog
