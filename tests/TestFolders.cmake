@@ -1,3 +1,5 @@
 # Each test folder with the targets it exercises.
 orq_add_test_folder(framework orq_framework)
 orq_add_test_folder(utility orq_utility)
+orq_add_test_folder(recordfile orq_recordfile)
+orq_add_test_folder(core ORQLogData)
