@@ -37,6 +37,14 @@ bool ReadNestedObject(CKVMFile& file, const std::function<void(CKVMFile&)>& read
     return true;
 }
 
+void ReadObjectList(CKVMFile& file, int count, const std::function<void(CKVMFile&)>& readObject)
+{
+    for (int turn = 0; turn < count; ++turn) {
+        if (!file.ReadNextRecord()) return;
+        if (file.GetRecordNumber() == kBeginRecord) readObject(file);
+    }
+}
+
 bool WriteFile(const char* fileName, const char* beginText, const std::function<void(CKVMFile&)>& writeBody)
 {
     CKVMFile file;

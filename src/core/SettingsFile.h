@@ -34,6 +34,10 @@ void ReadObject(CKVMFile& file, const ValueHandler& onValue);
 // Returns whether an object was read; a turn without one is used up (a list's count may lie).
 bool ReadNestedObject(CKVMFile& file, const std::function<void(CKVMFile&)>& readObject);
 
+// Reads a list of objects whose count was just read: count turns of ReadNestedObject, ending
+// early at the end of the file, so a damaged count cannot keep the reader spinning.
+void ReadObjectList(CKVMFile& file, int count, const std::function<void(CKVMFile&)>& readObject);
+
 // Writes a top-level settings file: begin record (with beginText as its only element when
 // given), the body, end record. False, with nothing written, when the file cannot be created.
 bool WriteFile(const char* fileName, const char* beginText,
