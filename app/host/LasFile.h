@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orqlog {
+
+// One reading of a curve: the depth as written in the file and the value there.
+struct LasSample {
+    double depth = 0;
+    double value = 0;
+};
+
+// A log curve of a LAS file. Samples holding the file's NULL value are left out, so a curve
+// keeps only the depths where it was measured, in file order.
+struct LasCurve {
+    std::string mnemonic;
+    std::string unit;
+    std::string description;
+    std::vector<LasSample> samples;
+};
+
+// What the host takes from a LAS file: the well it belongs to and its curves. Text fields keep
+// the file's bytes (usually ASCII or GBK); converting them for display is the caller's business.
+struct LasFile {
+    std::string version;  // the VERS item as written: "1.2", "2.0", "2.00"
+    bool wrapped = false;
+    // The well's name: the WELL item's value; in a LAS 1.x file whose value field holds only the
+    // label ("WELL. WELL: NAME"), the description. Empty when the file names no well.
+    std::string wellName;
+    double nullValue = -999.25;    // the NULL item, or this common value when the file has none
+    std::string depthMnemonic;     // the first curve of the ~C section, the index of every row
+    std::string depthUnit;         // its unit, or the STRT item's unit when the curve has none
+    std::vector<double> depths;    // the index of every data row, in file order
+    std::vector<LasCurve> curves;  // the other curves, in ~C order
+};
+
+}  // namespace orqlog
