@@ -1,0 +1,14 @@
+#include "host/Commands.h"
+
+namespace orqlog {
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> all = {
+        InfoCommand(),
+        DemoCommand(),
+    };
+    return all;
+}
+
+}  // namespace orqlog

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/CommandLine.h"
+
+namespace orqlog {
+
+// One factory per command, each in its own file.
+Command InfoCommand();
+Command DemoCommand();
+
+}  // namespace orqlog

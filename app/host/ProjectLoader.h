@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "host/TextEncoding.h"
+
+class CWellDataManager;
+
+namespace orqlog {
+
+// Reads a project folder into an empty well database:
+//   wells.csv   name,x,y,z            one well head per line, in project order
+//   strata.csv  well,grade,stratum,parent,top,thickness
+//               the stratum catalogue (in order of first appearance at each grade, each
+//               stratum linked to its parent one grade coarser) and each well's strata
+// Grades are 0..4 or the level texts; text is UTF-8 unless told otherwise. Any fault throws
+// InputError naming the file and line; the database may then hold part of the project.
+void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database);
+
+}  // namespace orqlog
