@@ -9,6 +9,34 @@
 #include "framework/GbkText.h"
 #include "utility/ProjectPath.h"
 #include "utility/TextFields.h"
+#include "framework/COleDateTime.h"
+#include "framework/ColorRef.h"
+#include "utility/FolderChooser.h"
+#include "utility/ScriptedFolderChooser.h"
+
+// Dialog runtime, controls and the person-facing services
+#include "framework/dialog/CButton.h"
+#include "framework/dialog/CCheckBox.h"
+#include "framework/dialog/CComboBox.h"
+#include "framework/dialog/CDateTimeCtrl.h"
+#include "framework/dialog/CDialog.h"
+#include "framework/dialog/CDialogControl.h"
+#include "framework/dialog/CEdit.h"
+#include "framework/dialog/CFileDialog.h"
+#include "framework/dialog/CItemListControl.h"
+#include "framework/dialog/CListBox.h"
+#include "framework/dialog/CToolTipCtrl.h"
+#include "framework/dialog/ControlNotification.h"
+#include "framework/dialog/DialogIds.h"
+#include "framework/dialog/MessageBox.h"
+#include "framework/dialog/ModalDriver.h"
+#include "framework/dialog/ScriptedFileDialog.h"
+#include "framework/dialog/ScriptedMessageBox.h"
+#include "framework/dialog/ScriptedModalDriver.h"
+#include "framework/dialog/ScriptedReplies.h"
+#include "framework/dialog/ServiceScope.h"
+#include "grid/CGridCtrl.h"
+#include "grid/GridCell.h"
 
 // Well database stand-in
 #include "welldb/CFixedText.h"
@@ -36,3 +64,7 @@
 
 // Core
 #include "core/CORQLogDataExtend.h"
+
+// Dialog resources
+#include "dialogs/DialogResource.h"
+#include "dialogs/ResourceIds.h"

@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <vector>
+
+#include "dialogs/DialogResource.h"
+#include "dialogs/ResourceIds.h"
+#include "framework/dialog/DialogIds.h"
+
+namespace {
+
+using enum DialogControlKind;
+
+// Every dialog template of the library, by id.
+const std::vector<DialogResource>& DialogResources()
+{
+    static const std::vector<DialogResource> resources = {
+        {IDD_SAND_GROUP_SETTING,
+         "砂岩组设置",
+         156,
+         206,
+         {
+             {IDOK, DefaultButton, "确定"},
+             {IDCANCEL, Button, "取消"},
+             {IDC_STATIC, Static, "分层级别"},
+             {IDC_LEVEL_COMBO, DropDownList, ""},
+             {IDC_SAND_GROUP_GRID, Grid, ""},
+         }},
+        {IDD_GRADE_SET,
+         "分层级别设置",
+         197,
+         131,
+         {
+             {IDOK, DefaultButton, "确定"},
+             {IDCANCEL, Button, "取消"},
+             {IDC_GRADE_GRID, Grid, ""},
+         }},
+    };
+    return resources;
+}
+
+}  // namespace
+
+const DialogResource* FindDialogResource(int id)
+{
+    const std::vector<DialogResource>& resources = DialogResources();
+    const auto found = std::find_if(resources.begin(), resources.end(),
+                                    [id](const DialogResource& resource) { return resource.id == id; });
+    return found == resources.end() ? nullptr : &*found;
+}
