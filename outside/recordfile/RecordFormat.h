@@ -68,6 +68,10 @@ inline void AppendVarint(std::vector<unsigned char>& out, std::uint64_t value)
 // truncated varint or one that does not fit 64 bits.
 inline bool ReadVarint(const unsigned char*& pos, const unsigned char* end, std::uint64_t& value)
 {
+    if (pos < end && *pos < 0x80) {  // nearly every length fits one byte
+        value = *pos++;
+        return true;
+    }
     std::uint64_t result = 0;
     for (std::size_t i = 0; i < kMaxVarintSize && pos + i < end; ++i) {
         const std::uint64_t byte = pos[i];

@@ -97,14 +97,13 @@ bool RecordReader::Next()
     std::uint16_t number = 0;
     std::memcpy(&number, pos, sizeof number);
     m_number = number;
-    m_elements = pos + recordformat::kRecordNumberSize;
     m_recordEnd = pos + bodyLength;
     m_elementCount = count;
     m_next = static_cast<std::size_t>(m_recordEnd - m_data.get());
     return true;
 }
 
-bool RecordReader::CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count) const
+bool RecordReader::CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count)
 {
     count = 0;
     while (pos < end) {
@@ -116,35 +115,32 @@ bool RecordReader::CheckElements(const unsigned char* pos, const unsigned char* 
         }
         const std::size_t fixedSize = recordformat::FixedPayloadSize(static_cast<ElementKind>(kind));
         if (fixedSize != 0 && length != fixedSize) return false;
+        if (count < kIndexedElements) m_firstElements[count] = {pos, static_cast<std::size_t>(length), kind};
         pos += length;
         ++count;
     }
     return true;
 }
 
-std::optional<std::span<const unsigned char>> RecordReader::Element(int index, ElementKind kind) const
+RecordReader::ElementView RecordReader::WalkTo(std::size_t index) const
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_elementCount) return std::nullopt;
-    const auto wanted = static_cast<std::size_t>(index);
-    ElementPosition position{0, m_elements};
-    if (m_lastElement.at && m_lastElement.index <= wanted) position = m_lastElement;
-    while (position.index < wanted) {
+    const ElementView& lastIndexed = m_firstElements[kIndexedElements - 1];
+    ElementPosition position{kIndexedElements, lastIndexed.payload + lastIndexed.length};
+    if (m_lastElement.at && m_lastElement.index <= index) position = m_lastElement;
+    while (position.index < index) {
         position.at = SkipElement(position.at, m_recordEnd);
         ++position.index;
     }
     m_lastElement = position;
-
-    const unsigned char* pos = position.at + 1;
+    const unsigned char* payload = position.at + 1;
     std::uint64_t length = 0;
-    recordformat::ReadVarint(pos, m_recordEnd, length);
-    if (*position.at != static_cast<unsigned char>(kind)) return std::nullopt;
-    return std::span<const unsigned char>(pos, static_cast<std::size_t>(length));
+    recordformat::ReadVarint(payload, m_recordEnd, length);
+    return {payload, static_cast<std::size_t>(length), *position.at};
 }
 
 void RecordReader::ClearCurrent()
 {
     m_number = 0;
-    m_elements = nullptr;
     m_recordEnd = nullptr;
     m_elementCount = 0;
     m_lastElement = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,16 +25,31 @@ public:
     bool Next();
     unsigned short Number() const { return m_number; }
     // The payload of element `index` of the current record when it is of `kind`.
-    std::optional<std::span<const unsigned char>> Element(int index, recordformat::ElementKind kind) const;
+    std::optional<std::span<const unsigned char>> Element(int index, recordformat::ElementKind kind) const
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_elementCount) return std::nullopt;
+        const auto wanted = static_cast<std::size_t>(index);
+        const ElementView element = wanted < kIndexedElements ? m_firstElements[wanted] : WalkTo(wanted);
+        if (element.kind != static_cast<unsigned char>(kind)) return std::nullopt;
+        return std::span<const unsigned char>(element.payload, element.length);
+    }
 
 private:
     struct ElementPosition {
         std::size_t index = 0;
         const unsigned char* at = nullptr;
     };
+    struct ElementView {
+        const unsigned char* payload = nullptr;
+        std::size_t length = 0;
+        unsigned char kind = 0;
+    };
+    // Records of the settings files hold a key and a few values; those are found without a walk.
+    static constexpr std::size_t kIndexedElements = 8;
 
+    ElementView WalkTo(std::size_t index) const;
     void ClearCurrent();
-    bool CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count) const;
+    bool CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count);
 
     std::unique_ptr<unsigned char[]> m_data;
     std::size_t m_size = 0;
@@ -41,9 +57,10 @@ private:
     bool m_ended = false;
 
     unsigned short m_number = 0;
-    const unsigned char* m_elements = nullptr;
     const unsigned char* m_recordEnd = nullptr;
     std::size_t m_elementCount = 0;
-    // Callers ask for elements in order; resuming from the last one keeps that linear.
+    std::array<ElementView, kIndexedElements> m_firstElements{};
+    // Beyond those, callers ask for elements in order; resuming from the last one found keeps
+    // a long string list linear.
     mutable ElementPosition m_lastElement;
 };

@@ -110,6 +110,21 @@ TEST_F(CKVMFileTest, MissingElementOrOtherKindLeavesTargetUnchanged)
     EXPECT_EQ(file.ReadNextRecord(), 0);
 }
 
+TEST_F(CKVMFileTest, ElementsOfALongRecordInAnyOrder)
+{
+    Record record{153, {}};
+    for (int i = 0; i < 40; ++i) record.elements.push_back(i);
+    ASSERT_NE(WriteRecords(m_path, {record}), 0);
+    CKVMFile file;
+    ASSERT_NE(file.Open(m_path.c_str(), CKVMFile::modeRead), 0);
+    ASSERT_NE(file.ReadNextRecord(), 0);
+    for (int index : {39, 3, 20, 20, 9, 10, 8, 7, 0, 31, 40}) {
+        int value = -1;
+        EXPECT_EQ(file.GetRecordElement(index, value), index < 40 ? 1 : 0) << index;
+        EXPECT_EQ(value, index < 40 ? index : -1);
+    }
+}
+
 TEST_F(CKVMFileTest, OpenForReadingRefusesWhatIsNotOurRecordFile)
 {
     ASSERT_NE(WriteRecords(m_path, {{79, {}}}), 0);
