@@ -16,11 +16,10 @@ int CGradeCatalogue::Add(int grade, const char* name, int parentIndex)
     const int parentCount = grade == 0 ? 0 : GetCount(grade - 1);
     if (parentIndex < -1 || parentIndex >= parentCount) AfxThrowInvalidArgException();
 
-    const CWellNameText stored(name);
-    int index = Find(grade, stored.c_str());
+    int index = Find(grade, name);
     auto& entries = m_grades[static_cast<std::size_t>(grade)];
     if (index < 0) {
-        entries.push_back(Entry{stored.c_str(), -1});
+        entries.push_back(Entry{std::string(CWellNameText::Kept(name)), -1});
         index = static_cast<int>(entries.size()) - 1;
     }
     if (parentIndex >= 0) entries[static_cast<std::size_t>(index)].parent = parentIndex;
@@ -52,9 +51,10 @@ CString CGradeCatalogue::GetParentName(int grade, int index) const
 int CGradeCatalogue::Find(int grade, const char* name) const
 {
     if (name == nullptr || grade < 0 || grade >= GetGradeCount()) return -1;
+    const std::string_view kept = CWellNameText::Kept(name);
     const auto& entries = m_grades[static_cast<std::size_t>(grade)];
     const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [name](const Entry& entry) { return entry.name == name; });
+                                    [kept](const Entry& entry) { return entry.name == kept; });
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

@@ -6,9 +6,9 @@
 #include "framework/CString.h"
 
 // Names defined at each grade of a hierarchy (0 the coarsest), each linked to a parent at the
-// grade above. The stratum catalogue and the layer catalogue share this. Names are kept as
-// records store them (cut to a record's name field), so a name read from a record finds its
-// entry again.
+// grade above. The stratum catalogue and the layer catalogue share this. Names are kept and
+// looked up as records store them (cut to a record's name field, CWellNameText), so catalogue
+// and records always agree on a name.
 class CGradeCatalogue {
 public:
     explicit CGradeCatalogue(int gradeCount);
@@ -25,7 +25,7 @@ public:
     int GetCount(int grade) const;
     // Raise CInvalidArgException for an entry outside the catalogue.
     CString GetName(int grade, int index) const;
-    int GetParentIndex(int grade, int index) const;  // -1 without parent
+    int GetParentIndex(int grade, int index) const;     // -1 without parent
     CString GetParentName(int grade, int index) const;  // empty without parent
     // Index of the exact name at that grade, -1 when absent or the grade is outside.
     int Find(int grade, const char* name) const;

@@ -11,7 +11,10 @@ class CStratumManager : public CGradeCatalogue {
 public:
     CStratumManager() : CGradeCatalogue(WELL_GRADE_COUNT) {}
 
-    int AddStratum(int grade, const char* name, int parentIndex = -1) { return Add(grade, name, parentIndex); }
+    int AddStratum(int grade, const char* name, int parentIndex = -1)
+    {
+        return Add(grade, name, parentIndex);
+    }
     int GetStratumCount(int grade) const { return GetCount(grade); }
     CString GetStratumName(int grade, int index) const { return GetName(grade, index); }
     int FindStratum(int grade, const char* name) const { return Find(grade, name); }

@@ -37,15 +37,15 @@ CWellData* CWellDataManager::GetWellData(int wellIndex) { return GetWellData(Wel
 CWellData* CWellDataManager::GetWellData(const char* wellName)
 {
     if (wellName == nullptr) return nullptr;
-    const auto found = m_wellData.find(std::string_view(wellName));
+    const auto found = m_wellData.find(CWellNameText::Kept(wellName));
     return found == m_wellData.end() ? nullptr : found->second.get();
 }
 
 CWellData& CWellDataManager::AddWellData(const char* wellName)
 {
-    const CWellNameText name(wellName);
-    if (name.IsEmpty()) AfxThrowInvalidArgException();
-    auto& slot = m_wellData[name.c_str()];
+    const std::string name(CWellNameText::Kept(wellName));
+    if (name.empty()) AfxThrowInvalidArgException();
+    auto& slot = m_wellData[name];
     if (!slot) slot = std::make_unique<CWellData>(name.c_str(), m_stratumManager);
     return *slot;
 }
@@ -54,7 +54,7 @@ void CWellDataManager::DeleteWell(const char* wellName)
 {
     if (wellName == nullptr) return;
     m_wellPosition.DeleteData(wellName);
-    const auto found = m_wellData.find(std::string_view(wellName));
+    const auto found = m_wellData.find(CWellNameText::Kept(wellName));
     if (found != m_wellData.end()) m_wellData.erase(found);
 }
 
@@ -116,10 +116,7 @@ CWellInterStratum* CWellDataManager::GetWellInterStratum(const char* wellName)
     return well != nullptr ? well->GetWellInterStratum() : nullptr;
 }
 
-CWellShoot* CWellDataManager::GetWellShoot(int wellIndex)
-{
-    return GetWellShoot(WellNameAt(wellIndex));
-}
+CWellShoot* CWellDataManager::GetWellShoot(int wellIndex) { return GetWellShoot(WellNameAt(wellIndex)); }
 
 CWellShoot* CWellDataManager::GetWellShoot(const char* wellName)
 {
@@ -138,10 +135,7 @@ CWellFaultPoint* CWellDataManager::GetWellFaultPoint(const char* wellName)
     return well != nullptr ? well->GetWellFaultPoint() : nullptr;
 }
 
-CWellLog* CWellDataManager::GetWellLog(int wellIndex)
-{
-    return GetWellLog(WellNameAt(wellIndex));
-}
+CWellLog* CWellDataManager::GetWellLog(int wellIndex) { return GetWellLog(WellNameAt(wellIndex)); }
 
 CWellLog* CWellDataManager::GetWellLog(const char* wellName)
 {

@@ -17,7 +17,8 @@
 // positions, the stratum and layer catalogues, and per well its strata, fine and sand strata,
 // interlayers, perforations, fault points and logs.
 //
-// Wells are addressed by their index in the position table or by name (exact bytes). The list
+// Wells are addressed by their index in the position table or by name (exact bytes, after the
+// cut to a record's name field that storing a name makes, CFixedText). The list
 // getters answer null for a well the database does not know (index -1 included), for a well
 // without such a list and for a grade outside 0..4.
 class CWellDataManager {
@@ -32,8 +33,8 @@ public:
     CWellPosition* GetWellPosition() { return &m_wellPosition; }
     CWellData* GetWellData(int wellIndex);
     CWellData* GetWellData(const char* wellName);
-    // The well's data, created empty when the database holds none; names are cut to a record's
-    // name field like the position table cuts them. An empty name raises CInvalidArgException.
+    // The well's data, created empty when the database holds none. An empty name raises
+    // CInvalidArgException.
     CWellData& AddWellData(const char* wellName);
     // Removes the well from the position table together with all its lists.
     void DeleteWell(const char* wellName);
@@ -59,7 +60,10 @@ public:
     // and parents of an entry outside the catalogue raise CInvalidArgException.
     CStratumManager* GetStratumManager() { return &m_stratumManager; }
     int GetStratumCount(int grade) const { return m_stratumManager.GetStratumCount(grade); }
-    CString GetStratumName(int grade, int index) const { return m_stratumManager.GetStratumName(grade, index); }
+    CString GetStratumName(int grade, int index) const
+    {
+        return m_stratumManager.GetStratumName(grade, index);
+    }
     int FindStratum(int grade, const char* name) const { return m_stratumManager.FindStratum(grade, name); }
     CString GetParentNameOfStratum(int grade, int index) const
     {

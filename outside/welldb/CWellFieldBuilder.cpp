@@ -45,7 +45,8 @@ CWellData& CWellFieldBuilder::CurrentWell()
     return *m_pCurrentWell;
 }
 
-CWellFieldBuilder& CWellFieldBuilder::Contacts(double gasBottom, double oilTop, double oilBottom, double waterTop)
+CWellFieldBuilder& CWellFieldBuilder::Contacts(double gasBottom, double oilTop, double oilBottom,
+                                               double waterTop)
 {
     WELLPOSITION* record = m_database.GetWellPosition()->GetData(m_strCurrentWell);
     if (record == nullptr) AfxThrowInvalidArgException();
@@ -61,7 +62,7 @@ CWellFieldBuilder& CWellFieldBuilder::Stratum(int grade, const char* name, doubl
     CWellStratum& strata = CurrentWell().CreateWellStratum(grade);
     m_database.GetStratumManager()->AddStratum(grade, name);
     strata.Synchronize();
-    WELLSTRATUM* record = strata.GetDataByName(CWellNameText(name).c_str());
+    WELLSTRATUM* record = strata.GetDataByName(name);
     record->SetTopDepth(top);
     record->SetThick(thick);
     return *this;
@@ -120,7 +121,8 @@ CWellFieldBuilder& CWellFieldBuilder::FaultPoint(double depth, const char* fault
     return *this;
 }
 
-CWellFieldBuilder& CWellFieldBuilder::Curve(const char* name, const char* unit, const std::vector<double>& depths,
+CWellFieldBuilder& CWellFieldBuilder::Curve(const char* name, const char* unit,
+                                            const std::vector<double>& depths,
                                             const std::vector<double>& values)
 {
     if (depths.size() != values.size()) AfxThrowInvalidArgException();

@@ -37,7 +37,8 @@ public:
     // optional callback fills in the other fields.
     CWellFieldBuilder& FineStratum(int grade, const char* name, double top, double thick,
                                    const std::function<void(WELLFINESTRATUM&)>& more = {});
-    CWellFieldBuilder& SandStratum(double top, double thick, const std::function<void(WELLSANDSTRATUM&)>& more = {});
+    CWellFieldBuilder& SandStratum(double top, double thick,
+                                   const std::function<void(WELLSANDSTRATUM&)>& more = {});
     CWellFieldBuilder& InterStratum(double depth, double thick);
     CWellFieldBuilder& Shoot(double top, double thick, const char* type,
                              const std::function<void(WELLSHOOT&)>& more = {});

@@ -5,6 +5,7 @@
 int CWellInterStratum::GetStartAndStopIndex(double top, double bottom, int& start, int& stop) const
 {
     return FindRecordRange(
-        m_records, [=](const WELLINTERSTRATUM& record) { return IsDepthInInterval(record.GetDepth(), top, bottom); },
+        m_records,
+        [=](const WELLINTERSTRATUM& record) { return IsDepthInInterval(record.GetDepth(), top, bottom); },
         start, stop);
 }

@@ -19,8 +19,9 @@ void CWellPosition::DeleteData(const char* wellName)
 
 int CWellPosition::FindData(const char* wellName) const
 {
-    const auto found = std::find_if(m_records.begin(), m_records.end(),
-                                    [wellName](const WELLPOSITION& record) { return record.m_strName == wellName; });
+    const auto found =
+        std::find_if(m_records.begin(), m_records.end(),
+                     [wellName](const WELLPOSITION& record) { return record.m_strName == wellName; });
     return found == m_records.end() ? -1 : static_cast<int>(found - m_records.begin());
 }
 

@@ -8,7 +8,10 @@ bool IsGrade(int grade) { return grade >= 0 && grade < WELL_GRADE_COUNT; }
 
 }  // namespace
 
-CString WELLSHOOT::GetStratum(int grade) const { return IsGrade(grade) ? m_strStratum[grade].Get() : CString(); }
+CString WELLSHOOT::GetStratum(int grade) const
+{
+    return IsGrade(grade) ? m_strStratum[grade].Get() : CString();
+}
 
 void WELLSHOOT::SetStratum(int grade, const char* name)
 {

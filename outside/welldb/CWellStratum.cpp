@@ -29,7 +29,10 @@ double WELLSTRATUM::GetTotalSandThick() const { return TotalThickOf(WELLRESERVOI
 
 double WELLSTRATUM::GetTotalNetValidThick() const { return TotalThickOf(WELLRESERVOIR::NetValidPart); }
 
-CWellStratum::CWellStratum(const CWellData& well, int grade) : m_well(well), m_iGrade(grade) { Synchronize(); }
+CWellStratum::CWellStratum(const CWellData& well, int grade) : m_well(well), m_iGrade(grade)
+{
+    Synchronize();
+}
 
 const CStratumManager& CWellStratum::Catalogue() const { return m_well.GetStratumManager(); }
 
@@ -43,8 +46,9 @@ WELLSTRATUM* CWellStratum::GetDataByName(const char* name)
 int CWellStratum::GetStartAndStopIndex(double top, double bottom, int& start, int& stop) const
 {
     return FindRecordRange(
-        m_records, [=](const WELLSTRATUM& record) { return IsDepthInInterval(record.m_dTopDepth, top, bottom); },
-        start, stop);
+        m_records,
+        [=](const WELLSTRATUM& record) { return IsDepthInInterval(record.m_dTopDepth, top, bottom); }, start,
+        stop);
 }
 
 int CWellStratum::GetStartAndStopIndex(const char* name, int& start, int& stop) const

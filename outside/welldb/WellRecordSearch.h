@@ -31,6 +31,7 @@ template <class RECORD>
 int FindReservoirRange(const std::vector<RECORD>& records, double top, double bottom, int& start, int& stop)
 {
     return FindRecordRange(
-        records, [=](const RECORD& record) { return IsDepthInInterval(record.GetExtentTopDepth(), top, bottom); },
+        records,
+        [=](const RECORD& record) { return IsDepthInInterval(record.GetExtentTopDepth(), top, bottom); },
         start, stop);
 }

@@ -20,7 +20,9 @@ TEST(WellDataManagerTest, SlotHoldsWhatTheHostStoresAndForgetsADestroyedManager)
     EXPECT_EQ(AfxGetWellDataManager(), nullptr);
 
     AfxSetWellDataManager(&kept);
-    { CWellDataManager other; }
+    {
+        CWellDataManager other;
+    }
     EXPECT_EQ(AfxGetWellDataManager(), &kept);
     AfxSetWellDataManager(nullptr);
 }
@@ -206,7 +208,7 @@ TEST(WellDataManagerTest, DeleteWellAndClearData)
     EXPECT_EQ(database.GetWellPosition()->GetDataCount(), 1);
     EXPECT_EQ(database.GetWellData("W1"), nullptr);
     EXPECT_EQ(database.GetWellStratum(0, 0), nullptr);  // index 0 is W2 now
-    EXPECT_EQ(database.GetStratumCount(0), 1);           // the catalogue stays
+    EXPECT_EQ(database.GetStratumCount(0), 1);          // the catalogue stays
 
     database.ClearData();
     EXPECT_EQ(database.GetWellPosition()->GetDataCount(), 0);

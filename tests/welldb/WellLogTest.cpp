@@ -44,11 +44,11 @@ TEST_F(WellLogColumnTest, ValueAtDepthInterpolatesInsideTheCurveOnly)
     struct Case {
         double depth, value;
     };
+    // 1001.5 is the missing sample: 1001.25 lies next to it.
     const Case cases[] = {
-        {1000.0, 80.0},       {1000.25, 85.0},      {1000.75, 80.0}, {1002.0, 60.0},
-        {999.99, LOG_NO_VALUE}, {1002.01, LOG_NO_VALUE},
-        {1001.25, LOG_NO_VALUE},  // next to the missing sample
-        {1001.5, LOG_NO_VALUE},   {NAN, LOG_NO_VALUE},
+        {1000.0, 80.0},          {1000.25, 85.0},        {1000.75, 80.0},
+        {1002.0, 60.0},          {999.99, LOG_NO_VALUE}, {1002.01, LOG_NO_VALUE},
+        {1001.25, LOG_NO_VALUE}, {1001.5, LOG_NO_VALUE}, {NAN, LOG_NO_VALUE},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(column.GetValue(c.depth), c.value) << c.depth;
     EXPECT_EQ(CWellLogColumn("empty").GetValue(1000.0), LOG_NO_VALUE);
@@ -89,13 +89,14 @@ TEST_F(WellLogColumnTest, StartAndStopIndexOfAnInterval)
         int found, start, stop;
     };
     const Case cases[] = {
-        {1000.0, 1002.0, 1, 0, 4}, {1000.1, 1001.0, 1, 1, 2}, {999.0, 1000.0, 1, 0, 0},
+        {1000.0, 1002.0, 1, 0, 4},   {1000.1, 1001.0, 1, 1, 2},   {999.0, 1000.0, 1, 0, 0},
         {1000.6, 1000.9, 0, -1, -1}, {1003.0, 1004.0, 0, -1, -1}, {1001.0, 1000.0, 0, -1, -1},
     };
     for (const Case& c : cases) {
         int start = 7;
         int stop = 7;
-        EXPECT_EQ(column.GetStartAndStopIndex(c.top, c.bottom, start, stop), c.found) << c.top << ".." << c.bottom;
+        EXPECT_EQ(column.GetStartAndStopIndex(c.top, c.bottom, start, stop), c.found)
+            << c.top << ".." << c.bottom;
         EXPECT_EQ(start, c.start);
         EXPECT_EQ(stop, c.stop);
     }
@@ -107,7 +108,8 @@ TEST_F(WellLogColumnTest, FindDataByDepthGivesTheSampleAtOrAbove)
         double depth;
         int index;
     };
-    const Case cases[] = {{1000.0, 0}, {1000.4, 0}, {1000.5, 1}, {1001.9, 3}, {1002.0, 4}, {999.9, -1}, {1002.1, -1}};
+    const Case cases[] = {{1000.0, 0}, {1000.4, 0}, {1000.5, 1}, {1001.9, 3},
+                          {1002.0, 4}, {999.9, -1}, {1002.1, -1}};
     for (const Case& c : cases) EXPECT_EQ(column.FindDataByDepth(c.depth), c.index) << c.depth;
 }
 

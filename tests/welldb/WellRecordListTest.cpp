@@ -170,9 +170,15 @@ TEST(FixedTextTest, OverlongWellNamesAreCutConsistently)
     const std::string longName = std::string(62, 'w') + "井";
     CWellFieldBuilder(database).Well(longName.c_str(), 0.0, 0.0).Stratum(0, longName.c_str(), 1000.0, 1.0);
     const std::string kept(62, 'w');
-    EXPECT_EQ(database.GetWellPosition()->FindData(kept.c_str()), 0);
-    EXPECT_NE(database.GetWellStratum(0, kept.c_str()), nullptr);
-    EXPECT_EQ(database.FindStratum(0, kept.c_str()), 0);
+    EXPECT_EQ(database.GetWellPosition()->GetName(0), CString(kept.c_str()));
+    EXPECT_EQ(database.GetStratumName(0, 0), CString(kept.c_str()));
+    // Looked up as given or as stored, the name finds the same well and stratum.
+    for (const std::string& name : {longName, kept}) {
+        EXPECT_EQ(database.GetWellPosition()->FindData(name.c_str()), 0);
+        EXPECT_NE(database.GetWellStratum(0, name.c_str()), nullptr);
+        EXPECT_EQ(database.FindStratum(0, name.c_str()), 0);
+    }
+    EXPECT_EQ(database.FindStratum(0, std::string(61, 'w').c_str()), -1);
 }
 
 }  // namespace

@@ -82,13 +82,12 @@ TEST_F(WellStratumTest, StartAndStopIndexByDepthNameAndIndex)
     };
     const Case cases[] = {
         {1000.0, 1020.0, 1, 0, 2},  // ends included
-        {1001.0, 1019.0, 1, 1, 1},
-        {1005.0, 1005.0, 1, 1, 1},
-        {1030.0, 1040.0, 0, -1, -1},
-        {1020.0, 1000.0, 0, -1, -1},  // reversed interval
+        {1001.0, 1019.0, 1, 1, 1},   {1005.0, 1005.0, 1, 1, 1},
+        {1030.0, 1040.0, 0, -1, -1}, {1020.0, 1000.0, 0, -1, -1},  // reversed interval
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(strata.GetStartAndStopIndex(c.top, c.bottom, start, stop), c.found) << c.top << ".." << c.bottom;
+        EXPECT_EQ(strata.GetStartAndStopIndex(c.top, c.bottom, start, stop), c.found)
+            << c.top << ".." << c.bottom;
         EXPECT_EQ(start, c.start);
         EXPECT_EQ(stop, c.stop);
     }
@@ -170,8 +169,8 @@ TEST_F(WellStratumTest, TotalsCountTheSandPartsInsideTheStratum)
                          sand.SetNetValidTopDepth(1001.5);
                          sand.SetNetValidThick(0.5);
                      })
-        .SandStratum(1011.0, 3.0)   // crosses the bottom: 1 m inside
-        .SandStratum(998.0, 1.0)    // above the stratum
+        .SandStratum(1011.0, 3.0)             // crosses the bottom: 1 m inside
+        .SandStratum(998.0, 1.0)              // above the stratum
         .SandStratum(1005.0, WELL_NO_VALUE);  // no thickness
     const WELLSTRATUM& stratum = *Strata(0).GetData(0);
     EXPECT_DOUBLE_EQ(stratum.GetTotalSandStratumThick(), 3.0);
@@ -179,7 +178,7 @@ TEST_F(WellStratumTest, TotalsCountTheSandPartsInsideTheStratum)
     EXPECT_DOUBLE_EQ(stratum.GetTotalNetValidThick(), 0.5);
 
     EXPECT_EQ(Strata(0).GetData(1)->GetTotalSandStratumThick(), 0.0);  // B has no bottom
-    EXPECT_EQ(WELLSTRATUM().GetTotalSandStratumThick(), 0.0);         // outside any table
+    EXPECT_EQ(WELLSTRATUM().GetTotalSandStratumThick(), 0.0);          // outside any table
 }
 
 TEST_F(WellStratumTest, TotalsWithoutSandStrataAreZero)
