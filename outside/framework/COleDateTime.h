@@ -16,9 +16,10 @@ public:
 
     // Sets the date and returns whether it is valid; an invalid date also makes the status invalid.
     bool SetDate(int year, int month, int day);
-    // Reads a date written as year, month and day: "2024年3月5日" (blanks allowed around the
-    // numbers, the last character optional), "2024-03-05", "2024/3/5" or "2024.3.5". Returns
-    // whether the text held a valid date; otherwise the status becomes invalid.
+    // Reads a date written as year, month and day: each number followed by the character for
+    // year, month and day (blanks allowed around the numbers, the last character optional), as
+    // the dialogs write dates, or "2024-03-05", "2024/3/5", "2024.3.5". Returns whether the text
+    // held a valid date; otherwise the status becomes invalid.
     bool ParseDateTime(const char* text);
 
     DateTimeStatus GetStatus() const { return m_status; }

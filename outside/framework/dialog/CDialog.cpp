@@ -41,7 +41,7 @@ void CDialog::EndDialog(int result)
     m_open = false;
 }
 
-CDialogControl* CDialog::FindControl(int id) const
+CDialogControl* CDialog::FindControl(int id)
 {
     const auto found = m_controls.find(id);
     return found == m_controls.end() ? nullptr : found->second;

@@ -42,11 +42,11 @@ public:
     int GetResult() const { return m_result; }
 
     // The control registered under id, or null.
-    CDialogControl* FindControl(int id) const;
+    CDialogControl* FindControl(int id);
     // The control registered under id as the kind the caller expects; raises
     // CInvalidArgException when there is none or it is of another kind.
     template <class Control>
-    Control& GetControl(int id) const;
+    Control& GetControl(int id);
     // The ids of all registered controls, ascending.
     std::vector<int> GetControlIds() const;
 
@@ -57,8 +57,10 @@ public:
     void GotoDlgCtrl(const CDialogControl& control) { m_focusId = control.GetDlgCtrlID(); }
     int GetFocusId() const { return m_focusId; }
 
-    // What a person does: clicks the button id (IDOK, IDCANCEL or one the dialog handles).
-    // Returns false when the dialog is not open, the button is disabled or nothing answers it.
+    // What a person does: clicks the button id: IDOK, IDCANCEL, a registered button or one the
+    // dialog has a click handler for. Returns false when the dialog is not open, the button is
+    // disabled or the dialog has no such button. Clicking a control that is no button raises
+    // CInvalidArgException.
     bool ClickButton(int id);
 
 protected:
@@ -89,7 +91,7 @@ private:
 };
 
 template <class Control>
-Control& CDialog::GetControl(int id) const
+Control& CDialog::GetControl(int id)
 {
     auto* control = dynamic_cast<Control*>(FindControl(id));
     if (control == nullptr) AfxThrowInvalidArgException();
