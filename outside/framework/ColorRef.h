@@ -14,6 +14,6 @@ constexpr COLORREF RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
            (static_cast<COLORREF>(blue) << 16);
 }
 
-constexpr std::uint8_t GetRValue(COLORREF colour) { return static_cast<std::uint8_t>(colour & 0xFFU); }
-constexpr std::uint8_t GetGValue(COLORREF colour) { return static_cast<std::uint8_t>((colour >> 8) & 0xFFU); }
-constexpr std::uint8_t GetBValue(COLORREF colour) { return static_cast<std::uint8_t>((colour >> 16) & 0xFFU); }
+constexpr std::uint8_t GetRValue(COLORREF colour) { return static_cast<std::uint8_t>(colour); }
+constexpr std::uint8_t GetGValue(COLORREF colour) { return static_cast<std::uint8_t>(colour >> 8); }
+constexpr std::uint8_t GetBValue(COLORREF colour) { return static_cast<std::uint8_t>(colour >> 16); }

@@ -10,7 +10,10 @@ namespace {
 constexpr const char* kChecked = "TRUE";
 constexpr const char* kUnchecked = "FALSE";
 
-bool IsSymbol(GridCellKind kind) { return kind == GridCellKind::PointSymbol || kind == GridCellKind::FillSymbol; }
+bool IsSymbol(GridCellKind kind)
+{
+    return kind == GridCellKind::PointSymbol || kind == GridCellKind::FillSymbol;
+}
 
 void RequireCount(int count)
 {
@@ -212,7 +215,10 @@ const CGridCtrl::Cell& CGridCtrl::At(int row, int column) const
     return m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
 }
 
-CGridCtrl::Cell& CGridCtrl::At(int row, int column) { return const_cast<Cell&>(std::as_const(*this).At(row, column)); }
+CGridCtrl::Cell& CGridCtrl::At(int row, int column)
+{
+    return const_cast<Cell&>(std::as_const(*this).At(row, column));
+}
 
 const CGridCtrl::Column& CGridCtrl::ColumnAt(int column) const
 {

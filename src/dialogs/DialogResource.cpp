@@ -7,8 +7,7 @@
 
 const DialogControlResource* DialogResource::FindControl(int controlId) const
 {
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                     [controlId](const DialogControlResource& control) { return control.id == controlId; });
+    const auto found = std::ranges::find(controls, controlId, &DialogControlResource::id);
     return found == controls.end() ? nullptr : &*found;
 }
 

@@ -42,7 +42,6 @@ const std::vector<DialogResource>& DialogResources()
 const DialogResource* FindDialogResource(int id)
 {
     const std::vector<DialogResource>& resources = DialogResources();
-    const auto found = std::find_if(resources.begin(), resources.end(),
-                                    [id](const DialogResource& resource) { return resource.id == id; });
+    const auto found = std::ranges::find(resources, id, &DialogResource::id);
     return found == resources.end() ? nullptr : &*found;
 }

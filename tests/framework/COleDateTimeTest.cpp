@@ -17,7 +17,8 @@ TEST(COleDateTimeTest, OnlyCalendarDatesAreValid)
     };
     for (const Case& c : cases) {
         const COleDateTime date(c.year, c.month, c.day);
-        EXPECT_EQ(date.GetStatus() == COleDateTime::valid, c.valid) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(date.GetStatus() == COleDateTime::valid, c.valid)
+            << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(date.GetYear(), c.valid ? c.year : -1);
         EXPECT_EQ(date.GetDay(), c.valid ? c.day : -1);
     }

@@ -233,7 +233,8 @@ TEST(DialogTest, ControlsAreReachedByIdAndKind)
     EXPECT_EQ(dialog.FindControl(4242), nullptr);
     EXPECT_THROW(dialog.GetControl<CListBox>(kNameEdit), CInvalidArgException);
     EXPECT_THROW(dialog.GetControl<CEdit>(4242), CInvalidArgException);
-    EXPECT_EQ(dialog.GetControlIds(), (std::vector<int>{kNameEdit, kWellList, kLevelCombo, kAllCheck, kTakeButton}));
+    const std::vector<int> ids{kNameEdit, kWellList, kLevelCombo, kAllCheck, kTakeButton};
+    EXPECT_EQ(dialog.GetControlIds(), ids);
 }
 
 // Opens a rename dialog from a button; one script drives both.

@@ -31,7 +31,9 @@ TEST(MessageBoxTest, WithoutServiceTheDefaultButtonAnswers)
 
 TEST(MessageBoxTest, OtherCombinationsAreRefused)
 {
-    for (const unsigned int type : {MB_OKCANCEL, MB_YESNO, MB_OK | MB_ICONQUESTION, MB_YESNO | MB_ICONEXCLAMATION}) {
+    const unsigned int refused[] = {MB_OKCANCEL, MB_YESNO, MB_OK | MB_ICONQUESTION,
+                                    MB_YESNO | MB_ICONEXCLAMATION};
+    for (const unsigned int type : refused) {
         EXPECT_THROW(AfxMessageBox("x", type), CInvalidArgException) << type;
     }
 }

@@ -5,7 +5,10 @@
 // A drop-down list: a person picks one of its items and types nothing.
 class CComboBox : public CItemListControl {
 public:
-    explicit CComboBox(ListOrder order = ListOrder::Insertion) : CItemListControl(order, ListSelection::Single) {}
+    explicit CComboBox(ListOrder order = ListOrder::Insertion)
+        : CItemListControl(order, ListSelection::Single)
+    {
+    }
 
     CString GetLBText(int index) const { return ItemText(index); }
 

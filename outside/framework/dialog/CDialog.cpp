@@ -68,7 +68,9 @@ bool CDialog::ClickButton(int id)
 
 void CDialog::AddControl(int id, CDialogControl& control)
 {
-    if (control.m_parent != nullptr || !m_controls.emplace(id, &control).second) AfxThrowInvalidArgException();
+    if (control.m_parent != nullptr || !m_controls.emplace(id, &control).second) {
+        AfxThrowInvalidArgException();
+    }
     control.m_parent = this;
     control.m_id = id;
 }
@@ -83,7 +85,8 @@ void CDialog::AddHandler(int id, ControlEvent event, NotificationHandler handler
 void CDialog::AddClickHandler(int id, std::function<void()> handler)
 {
     if (!handler) AfxThrowInvalidArgException();
-    AddHandler(id, ControlEvent::Clicked, [handler = std::move(handler)](const ControlNotification&) { handler(); });
+    AddHandler(id, ControlEvent::Clicked,
+               [handler = std::move(handler)](const ControlNotification&) { handler(); });
 }
 
 bool CDialog::Dispatch(const ControlNotification& notification)

@@ -9,9 +9,8 @@ int CItemListControl::AddString(const char* text)
 {
     if (m_order == ListOrder::Insertion) return InsertString(-1, text);
     const CString item(text);
-    const auto place = std::upper_bound(m_items.begin(), m_items.end(), item, [](const CString& a, const Item& b) {
-        return a.CompareNoCase(b.text) < 0;
-    });
+    const auto byText = [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; };
+    const auto place = std::ranges::upper_bound(m_items, item, byText, &Item::text);
     return static_cast<int>(m_items.insert(place, Item{item}) - m_items.begin());
 }
 
@@ -47,7 +46,7 @@ std::uintptr_t CItemListControl::GetItemData(int index) const { return At(index)
 int CItemListControl::GetCurSel() const
 {
     RequireSingleSelection();
-    const auto selected = std::find_if(m_items.begin(), m_items.end(), [](const Item& item) { return item.selected; });
+    const auto selected = std::ranges::find(m_items, true, &Item::selected);
     return selected == m_items.end() ? -1 : static_cast<int>(selected - m_items.begin());
 }
 
