@@ -65,22 +65,47 @@ int CWellStratum::GetStartAndStopIndex(int index, int& start, int& stop) const
 
 void CWellStratum::ClearData()
 {
-    m_records.clear();
+    for (WELLSTRATUM& record : m_records) record = BlankRecord(record.m_strName.c_str(), record.m_iIndex);
     Synchronize();
+}
+
+WELLSTRATUM CWellStratum::BlankRecord(const char* name, int index) const
+{
+    WELLSTRATUM record;
+    record.m_strName.Set(name);
+    record.m_iIndex = index;
+    record.m_pOwner = this;
+    return record;
+}
+
+bool CWellStratum::IsSynchronized() const
+{
+    const CStratumManager& catalogue = Catalogue();
+    if (GetDataCount() != catalogue.GetStratumCount(m_iGrade)) return false;
+    for (int index = 0; index < GetDataCount(); ++index) {
+        const WELLSTRATUM& record = m_records[static_cast<std::size_t>(index)];
+        if (record.m_iIndex != index || !(record.m_strName == catalogue.GetStratumName(m_iGrade, index))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CWellStratum::Synchronize()
 {
+    // Records stay where they are unless the catalogue changed, so pointers to them survive the
+    // many operations that synchronize first.
+    if (IsSynchronized()) return;
     const CStratumManager& catalogue = Catalogue();
     std::vector<WELLSTRATUM> records;
     records.reserve(static_cast<std::size_t>(catalogue.GetStratumCount(m_iGrade)));
     for (int index = 0; index < catalogue.GetStratumCount(m_iGrade); ++index) {
         const CString name = catalogue.GetStratumName(m_iGrade, index);
-        const WELLSTRATUM* held = GetDataByName(name);
-        WELLSTRATUM record = held != nullptr ? *held : WELLSTRATUM();
-        record.m_strName.Set(name);
-        record.m_iIndex = index;
-        record.m_pOwner = this;
+        WELLSTRATUM record = BlankRecord(name, index);
+        if (const WELLSTRATUM* held = GetDataByName(name)) {
+            record = *held;
+            record.m_iIndex = index;
+        }
         records.push_back(record);
     }
     m_records = std::move(records);

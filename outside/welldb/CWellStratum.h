@@ -74,7 +74,8 @@ public:
     // properties and texts return to unset.
     void ClearData() override;
     // Brings the table in line with the catalogue: one record per catalogue stratum, in catalogue
-    // order, keeping the values of the strata it already held.
+    // order, keeping the values of the strata it already held. Records move (and pointers to them
+    // go stale) only when the catalogue of the grade changed since the last call.
     void Synchronize();
     // Rebuilds the strata of this grade from the well's strata one grade finer, through the
     // catalogue's parent links: a stratum's top is the shallowest top of its children with a set
@@ -89,6 +90,8 @@ public:
 
 private:
     const CStratumManager& Catalogue() const;
+    WELLSTRATUM BlankRecord(const char* name, int index) const;
+    bool IsSynchronized() const;
     int ParentIndexOf(const WELLSTRATUM& child) const;
 
     const CWellData& m_well;

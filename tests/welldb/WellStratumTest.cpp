@@ -65,6 +65,18 @@ TEST_F(WellStratumTest, ClearDataKeepsTheRecordsAddressable)
     EXPECT_EQ(strata.GetData(1)->GetLog(), CString());
 }
 
+TEST_F(WellStratumTest, RecordsStayInPlaceWhileTheCatalogueDoesNotChange)
+{
+    CWellFieldBuilder(database).Well("W1", 0.0, 0.0).Stratum(1, "A1", 1000.0, 5.0);
+    Strata(0);
+    const WELLSTRATUM* record = Strata(1).GetData(0);
+    Strata(1).ClearData();
+    Strata(1).CheckStratumData();
+    Strata(0).BuildFromChildStratum();
+    Strata(1).Synchronize();
+    EXPECT_EQ(Strata(1).GetData(0), record);
+}
+
 TEST_F(WellStratumTest, StartAndStopIndexByDepthNameAndIndex)
 {
     CWellFieldBuilder(database)
