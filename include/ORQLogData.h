@@ -62,6 +62,10 @@
 #include "welldb/WellRecordSearch.h"
 #include "welldb/WellValues.h"
 
+// Record files and text files
+#include "recordfile/CKVMFile.h"
+#include "recordfile/CMyStdioFile.h"
+
 // Core
 #include "core/CORQLogDataExtend.h"
 
