@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/CommandLine.h"
+#include "support/ScratchProject.h"
+
+namespace {
+
+// Files and terminal text are UTF-8, while this file's plain literals compile to GBK.
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunOrqlog(std::vector<std::string> args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = orqlog::Run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class ProjectCommandTest : public ::testing::Test {
+protected:
+    ProjectCommandTest() : project(false)
+    {
+        WriteFile(Root() / "wells.csv", U8(u8"name,x,y,z\n北1-1,100.5,200,150\n\"北1,2\",110,210,151\n"));
+        WriteFile(Root() / "strata.csv",
+                  U8(u8"well,grade,stratum,parent,top,thickness\n"
+                     u8"北1-1,0,萨一,,1000,20\n"
+                     u8"北1-1,1,萨一1,萨一,1000,8\n"
+                     u8"北1-1,二级,萨一2,萨一,1008,12\n"
+                     u8"\"北1,2\",0,萨一,,1003.5,19\n"));
+    }
+
+    const std::filesystem::path& Root() const { return project.Root(); }
+    std::string Folder() const { return Root().string(); }
+
+    ScratchProject project;
+};
+
+TEST_F(ProjectCommandTest, InfoSummarisesWellsAndGrades)
+{
+    const Outcome result = RunOrqlog({"info", Folder()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("wells          2"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(U8(u8"0 一级: 1 strata")), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(U8(u8"1 二级: 2 strata")), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(U8(u8"deepest grade  1 (二级)")), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("missing  GradeManager.cfg"), std::string::npos) << result.out;
+}
+
+TEST_F(ProjectCommandTest, GbkFilesNeedTheEncodingOption)
+{
+    // "北" in GBK is 0xB1 0xB1: not valid UTF-8.
+    WriteFile(Root() / "wells.csv", "name,x,y,z\n\xB1\xB1" "1,1,2,3\n");
+    WriteFile(Root() / "strata.csv", "well,grade,stratum,parent,top,thickness\n");
+    const Outcome utf8 = RunOrqlog({"info", Folder()});
+    EXPECT_EQ(utf8.status, 1);
+    EXPECT_NE(utf8.err.find("wells.csv:2: the line is not valid UTF-8"), std::string::npos) << utf8.err;
+    const Outcome gbk = RunOrqlog({"info", Folder(), "--encoding", "gbk"});
+    EXPECT_EQ(gbk.status, 0) << gbk.err;
+}
+
+// Each bad input names the file and line, fails with status 1 and writes nothing.
+struct BadInput {
+    std::string name;
+    std::string file;
+    std::string text;
+    std::string expected;
+};
+
+void PrintTo(const BadInput& bad, std::ostream* os) { *os << bad.name; }
+
+class BadProjectTest : public ProjectCommandTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadProjectTest, NamesFileAndLine)
+{
+    const BadInput& bad = GetParam();
+    WriteFile(Root() / bad.file, bad.text);
+    const auto before = std::distance(std::filesystem::recursive_directory_iterator(Root()), {});
+    const Outcome result = RunOrqlog({"info", Folder()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(bad.expected), std::string::npos) << result.err;
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(Root()), {}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BadProjectTest,
+    ::testing::Values(
+        BadInput{"ShortLine", "wells.csv", "name,x,y,z\nW1,1,2\n", "wells.csv:2: expected 4 fields as in the header, found 3"},
+        BadInput{"NotANumber", "wells.csv", "name,x,y,z\nW1,1,abc,3\n", "wells.csv:2: column \"y\" holds \"abc\", which is not a number"},
+        BadInput{"MissingColumn", "wells.csv", "name,x,z\nW1,1,3\n", "wells.csv:1: the header has no column \"y\""},
+        BadInput{"DuplicateWell", "wells.csv", "name,x,y,z\nW1,1,2,3\n\nW1,1,2,3\n", "wells.csv:4: well \"W1\" is listed twice"},
+        BadInput{"OpenQuote", "wells.csv", "name,x,y,z\n\"W1,1,2,3\n", "wells.csv:2: a quoted field is not closed"},
+        BadInput{"UnknownWell", "strata.csv", U8(u8"well,grade,stratum,parent,top,thickness\n北1-1,0,萨一,,1000,20\nW9,0,萨一,,1000,20\n"),
+                 "strata.csv:3: well \"W9\" is not in wells.csv"},
+        BadInput{"BadGrade", "strata.csv", U8(u8"well,grade,stratum,parent,top,thickness\n北1-1,7,萨一,,1000,20\n"),
+                 "strata.csv:2: grade \"7\" is neither 0 to 4"},
+        BadInput{"UnknownParent", "strata.csv", U8(u8"well,grade,stratum,parent,top,thickness\n北1-1,1,萨一1,萨九,1000,20\n"),
+                 U8(u8"strata.csv:2: parent \"萨九\" is not a stratum of the grade above")},
+        BadInput{"TwiceInAWell", "strata.csv", U8(u8"well,grade,stratum,parent,top,thickness\n北1-1,0,萨一,,1000,20\n北1-1,0,萨一,,1010,20\n"),
+                 "strata.csv:3: the well has this stratum on an earlier line"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ProjectCommandErrorsTest, MissingFolderAndUnknownCommand)
+{
+    const Outcome missing = RunOrqlog({"info", "/nonexistent/project"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("/nonexistent/project: no such project folder"), std::string::npos) << missing.err;
+    EXPECT_EQ(RunOrqlog({"nonsense"}).status, 1);
+    EXPECT_EQ(RunOrqlog({"info"}).status, 1);
+    EXPECT_EQ(RunOrqlog({"info", "a", "--bogus"}).status, 1);
+    const Outcome help = RunOrqlog({"info", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: orqlog info PROJECT"), std::string::npos);
+}
+
+TEST(ProjectCommandErrorsTest, EveryCommandHasHelp)
+{
+    for (const orqlog::Command& command : orqlog::Commands()) {
+        const Outcome help = RunOrqlog({command.name, "--help"});
+        EXPECT_EQ(help.status, 0) << command.name;
+        EXPECT_NE(help.out.find("usage: orqlog " + command.name), std::string::npos) << command.name;
+    }
+}
+
+}  // namespace
