@@ -1,5 +1,9 @@
 #include "core/CORQLogDataManager.h"
 
+#include "core/CSandGroupSettingDlg.h"
+#include "core/SettingsFile.h"
+#include "framework/dialog/DialogIds.h"
+#include "utility/TextFields.h"
 #include "welldb/CWellDataManager.h"
 
 namespace {
@@ -7,6 +11,10 @@ CORQLogDataManager* g_pORQLogDataManager = nullptr;
 
 constexpr int kDeepestStratumGrade = 4;
 constexpr int kDeepestLayerGrade = 1;
+
+constexpr const char* kSettingsFileName = "ORQLogData.cfg";
+constexpr const char* kSandGroupFileName = "SandGroup.cfg";
+constexpr const char* kStartText = "Start";
 }  // namespace
 
 void AfxSetORQLogDataManager(CORQLogDataManager* manager) { g_pORQLogDataManager = manager; }
@@ -20,11 +28,25 @@ void CORQLogDataManager::SetWellDataMan(CWellDataManager* wellDataManager) { m_p
 
 CWellDataManager* CORQLogDataManager::GetWellDataManager() const { return m_pWellDataManager; }
 
-void CORQLogDataManager::LoadDataFromFile() {}
+void CORQLogDataManager::LoadDataFromFile()
+{
+    m_gradeManager.Initialize();
+    m_gradeManager.ReadConFile();
+    ReadSandGroupFromFile();
+    ReadORQLogDataManager();
+}
 
-void CORQLogDataManager::SaveDataToFile() {}
+void CORQLogDataManager::SaveDataToFile()
+{
+    SaveSandGroupToFile();
+    SaveORQLogDataManager();
+}
 
-void CORQLogDataManager::ClearData() {}
+void CORQLogDataManager::ClearData()
+{
+    m_gradeManager.Clear();
+    m_strarraySandGroup.RemoveAll();
+}
 
 void CORQLogDataManager::DeleteData(CString wellName) { (void)wellName; }
 
@@ -81,4 +103,88 @@ void CORQLogDataManager::CalculateGradeMaxLayer()
             return;
         }
     }
+}
+
+CString CORQLogDataManager::GetSandGroup(int index) const
+{
+    return index >= 0 && index < m_strarraySandGroup.GetSize() ? m_strarraySandGroup[index] : CString();
+}
+
+int CORQLogDataManager::IsInSandGroupOfStratum(const char* stratumName) const
+{
+    return stratumName != nullptr && AfxFindStringInArray(m_strarraySandGroup, stratumName) >= 0 ? 1 : 0;
+}
+
+int CORQLogDataManager::SetupSandGroupDlg()
+{
+    CSandGroupSettingDlg dialog(*this);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
+
+void CORQLogDataManager::SetSandGroups(int grade, const CStringArray& names)
+{
+    m_iGradeSandGroup = grade;
+    m_strarraySandGroup.Copy(names);
+}
+
+int CORQLogDataManager::SaveORQLogDataManager() const
+{
+    const bool written = settings::WriteFile(kSettingsFileName, kStartText, [this](CKVMFile& file) {
+        settings::WriteValue(file, "m_iGradeFracture", m_iGradeFracture);
+        settings::WriteValue(file, "m_iGradeGroup", m_iGradeGroup);
+        settings::WriteValue(file, "m_iGradeStratum", m_iGradeStratum);
+        settings::WriteValue(file, "m_iGradeSediment", m_iGradeSediment);
+        settings::WriteKey(file, "m_FractureScheme");
+        m_FractureScheme.SaveConFile(file);
+        settings::WriteKey(file, "m_FinishScheme");
+        m_FinishScheme.SaveConFile(file);
+    });
+    return written ? 1 : 0;
+}
+
+int CORQLogDataManager::ReadORQLogDataManager()
+{
+    // Projects from before the fracture grade was stored get the usual one.
+    m_iGradeFracture = 1;
+    const bool read = settings::ReadFile(kSettingsFileName, [this](CKVMFile& file, const CString& key) {
+        if (key == "m_iGradeFracture") file.GetRecordElement(1, m_iGradeFracture);
+        else if (key == "m_iGradeGroup") file.GetRecordElement(1, m_iGradeGroup);
+        else if (key == "m_iGradeStratum") file.GetRecordElement(1, m_iGradeStratum);
+        else if (key == "m_iGradeSediment") file.GetRecordElement(1, m_iGradeSediment);
+        else if (key == "m_FractureScheme") {
+            settings::ReadNestedObject(file, [this](CKVMFile& f) { m_FractureScheme.ReadConFile(f); });
+        } else if (key == "m_FinishScheme") {
+            settings::ReadNestedObject(file, [this](CKVMFile& f) { m_FinishScheme.ReadConFile(f); });
+        }
+        return true;
+    });
+    return read ? 1 : 0;
+}
+
+int CORQLogDataManager::SaveSandGroupToFile() const
+{
+    const bool written = settings::WriteFile(kSandGroupFileName, kStartText, [this](CKVMFile& file) {
+        settings::WriteValue(file, "m_iGradeSandGroup", m_iGradeSandGroup);
+        settings::WriteStringList(file, "SandGroup", m_strarraySandGroup);
+    });
+    return written ? 1 : 0;
+}
+
+int CORQLogDataManager::ReadSandGroupFromFile()
+{
+    const bool read = settings::ReadFile(kSandGroupFileName, [this](CKVMFile& file, const CString& key) {
+        if (key == "m_iGradeSandGroup") {
+            file.GetRecordElement(1, m_iGradeSandGroup);
+        } else if (key == "SandGroup") {
+            int count = 0;
+            file.GetRecordElement(1, count);
+            // A file that names no sand groups keeps the ones in memory.
+            if (count > 0) {
+                m_strarraySandGroup.RemoveAll();
+                settings::ReadStringList(file, m_strarraySandGroup);
+            }
+        }
+        return true;
+    });
+    return read ? 1 : 0;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/CString.h"
+#include "framework/CStringArray.h"
+#include "perforation/CSchemeManager.h"
+#include "strat/CGradeManager.h"
 
 class CWellDataManager;
 
@@ -52,6 +55,29 @@ public:
     void SetShootTypeFracture(const char* shootType) { m_strShootTypeFracture = shootType; }
     CString GetShootTypeFracture() const { return m_strShootTypeFracture; }
 
+    CGradeManager* GetGradeManager() { return &m_gradeManager; }
+    CSchemeManager* GetFractureSchemeManager() { return &m_FractureScheme; }
+    CSchemeManager* GetFinishSchemeManager() { return &m_FinishScheme; }
+
+    // Sand groups: the strata, at the sand-group grade, that the user marked as sandstone groups.
+    int GetSandGroupCount() const { return m_strarraySandGroup.GetSize(); }
+    // Empty outside 0 to count-1.
+    CString GetSandGroup(int index) const;
+    // 1 when the name is a sand group (exact bytes), else 0.
+    int IsInSandGroupOfStratum(const char* stratumName) const;
+    // Runs the sand-group dialog on this root; 1 when it was closed with OK.
+    int SetupSandGroupDlg();
+    // What the sand-group dialog stores on OK.
+    void SetSandGroups(int grade, const CStringArray& names);
+
+    // ORQLogData.cfg (the grades and both schemes) and SandGroup.cfg. 1 on success; 0 when the
+    // file cannot be opened or does not start with a begin record, and then nothing changes
+    // (except that reading ORQLogData.cfg always starts the fracture grade at 1).
+    int SaveORQLogDataManager() const;
+    int ReadORQLogDataManager();
+    int SaveSandGroupToFile() const;
+    int ReadSandGroupFromFile();
+
 private:
     CWellDataManager* m_pWellDataManager = nullptr;
     int m_iGradeMax = 2;
@@ -62,6 +88,10 @@ private:
     int m_iGradeSandGroup = 1;
     int m_iGradeFracture = 1;
     CString m_strShootTypeFracture;
+    CGradeManager m_gradeManager;
+    CStringArray m_strarraySandGroup;
+    CSchemeManager m_FractureScheme;
+    CSchemeManager m_FinishScheme;
 };
 
 // The process-wide slot through which dialogs and sub-managers without a back pointer reach the
