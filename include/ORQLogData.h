@@ -68,7 +68,17 @@
 
 // Core
 #include "core/CORQLogDataExtend.h"
+#include "core/CORQLogDataManager.h"
+#include "core/CSandGroupSettingDlg.h"
+
+// Stratigraphic correlation
+#include "strat/CGradeManager.h"
+#include "strat/CGradeSetDlg.h"
+
+// Perforation and treatment data
+#include "perforation/CSchemeManager.h"
 
 // Dialog resources
 #include "dialogs/DialogResource.h"
+#include "dialogs/ListGridLayout.h"
 #include "dialogs/ResourceIds.h"
