@@ -42,11 +42,13 @@ public:
     // Saturates rather than overflows on absurdly long files.
     int Number() const { return static_cast<int>(std::min<std::size_t>(m_number, INT_MAX)); }
 
-    // An upper bound of the lines left (for LF and CRLF files), to size the curves once.
+    // An upper bound of the lines left (for LF and CRLF files).
     std::size_t LinesLeft() const
     {
         return static_cast<std::size_t>(std::count(m_text.begin() + m_pos, m_text.end(), '\n')) + 1;
     }
+
+    std::size_t BytesLeft() const { return m_text.size() - m_pos; }
 
 private:
     std::string_view m_text;
@@ -248,10 +250,14 @@ private:
         return std::nullopt;
     }
 
+    // Sizes the curves once, for as many rows as the rest of the text can hold: a wrapped row
+    // takes two lines at least, and every value two bytes ("1 "), so a file with many curves
+    // never reserves more than a few times its own size.
     void ReserveRows()
     {
-        // A wrapped row takes at least two lines: the depth alone, then values.
-        const std::size_t rows = m_lines.LinesLeft() / (m_file.wrapped ? 2 : 1);
+        const std::size_t byLines = m_lines.LinesLeft() / (m_file.wrapped ? 2 : 1);
+        const std::size_t byBytes = (m_lines.BytesLeft() + 1) / (2 * m_row.size());
+        const std::size_t rows = std::min(byLines, byBytes);
         m_file.depths.reserve(rows);
         for (LasCurve& curve : m_file.curves) curve.samples.reserve(rows);
     }
