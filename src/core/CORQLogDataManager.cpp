@@ -28,6 +28,106 @@ void CORQLogDataManager::SetWellDataMan(CWellDataManager* wellDataManager) { m_p
 
 CWellDataManager* CORQLogDataManager::GetWellDataManager() const { return m_pWellDataManager; }
 
+CORQLogWellPosition* CORQLogDataManager::GetWellPosition()
+{
+    m_wellPosition.SetWellPosition(m_pWellDataManager ? m_pWellDataManager->GetWellPosition() : nullptr);
+    return &m_wellPosition;
+}
+
+CORQLogWellLog* CORQLogDataManager::GetWellLog(int wellIndex)
+{
+    m_wellLog.SetWellLog(m_pWellDataManager ? m_pWellDataManager->GetWellLog(wellIndex) : nullptr);
+    return &m_wellLog;
+}
+
+CORQLogWellLog* CORQLogDataManager::GetWellLog(const char* wellName)
+{
+    m_wellLog.SetWellLog(m_pWellDataManager ? m_pWellDataManager->GetWellLog(wellName) : nullptr);
+    return &m_wellLog;
+}
+
+CORQLogWellSandStratum* CORQLogDataManager::GetWellSandStratum(int wellIndex)
+{
+    m_wellSandStratum.SetWellSandStratum(
+        m_pWellDataManager ? m_pWellDataManager->GetWellSandStratum(wellIndex) : nullptr);
+    return &m_wellSandStratum;
+}
+
+CORQLogWellSandStratum* CORQLogDataManager::GetWellSandStratum(const char* wellName)
+{
+    m_wellSandStratum.SetWellSandStratum(m_pWellDataManager ? m_pWellDataManager->GetWellSandStratum(wellName)
+                                                            : nullptr);
+    return &m_wellSandStratum;
+}
+
+CORQLogWellFineStratum* CORQLogDataManager::GetWellFineStratum(int grade, int wellIndex)
+{
+    m_wellFineStratum.SetWellFineStratum(
+        m_pWellDataManager ? m_pWellDataManager->GetWellFineStratum(grade, wellIndex) : nullptr);
+    return &m_wellFineStratum;
+}
+
+CORQLogWellFineStratum* CORQLogDataManager::GetWellFineStratum(int grade, const char* wellName)
+{
+    m_wellFineStratum.SetWellFineStratum(
+        m_pWellDataManager ? m_pWellDataManager->GetWellFineStratum(grade, wellName) : nullptr);
+    return &m_wellFineStratum;
+}
+
+CORQLogWellStratum* CORQLogDataManager::GetWellStratum(int grade, int wellIndex)
+{
+    m_wellStratum.SetWellStratum(m_pWellDataManager ? m_pWellDataManager->GetWellStratum(grade, wellIndex)
+                                                    : nullptr);
+    return &m_wellStratum;
+}
+
+CORQLogWellStratum* CORQLogDataManager::GetWellStratum(int grade, const char* wellName)
+{
+    m_wellStratum.SetWellStratum(m_pWellDataManager ? m_pWellDataManager->GetWellStratum(grade, wellName)
+                                                    : nullptr);
+    return &m_wellStratum;
+}
+
+CORQLogWellShoot* CORQLogDataManager::GetWellShoot(int wellIndex)
+{
+    m_wellShoot.SetWellShoot(m_pWellDataManager ? m_pWellDataManager->GetWellShoot(wellIndex) : nullptr);
+    return &m_wellShoot;
+}
+
+CORQLogWellShoot* CORQLogDataManager::GetWellShoot(const char* wellName)
+{
+    m_wellShoot.SetWellShoot(m_pWellDataManager ? m_pWellDataManager->GetWellShoot(wellName) : nullptr);
+    return &m_wellShoot;
+}
+
+CORQLogWellFaultPoint* CORQLogDataManager::GetWellFaultPoint(int wellIndex)
+{
+    m_wellFaultPoint.SetWellFaultPoint(m_pWellDataManager ? m_pWellDataManager->GetWellFaultPoint(wellIndex)
+                                                          : nullptr);
+    return &m_wellFaultPoint;
+}
+
+CORQLogWellFaultPoint* CORQLogDataManager::GetWellFaultPoint(const char* wellName)
+{
+    m_wellFaultPoint.SetWellFaultPoint(m_pWellDataManager ? m_pWellDataManager->GetWellFaultPoint(wellName)
+                                                          : nullptr);
+    return &m_wellFaultPoint;
+}
+
+CORQLogWellInterStratum* CORQLogDataManager::GetWellInterStratum(int wellIndex)
+{
+    m_wellInterStratum.SetWellInterStartum(
+        m_pWellDataManager ? m_pWellDataManager->GetWellInterStratum(wellIndex) : nullptr);
+    return &m_wellInterStratum;
+}
+
+CORQLogWellInterStratum* CORQLogDataManager::GetWellInterStratum(const char* wellName)
+{
+    m_wellInterStratum.SetWellInterStartum(
+        m_pWellDataManager ? m_pWellDataManager->GetWellInterStratum(wellName) : nullptr);
+    return &m_wellInterStratum;
+}
+
 void CORQLogDataManager::LoadDataFromFile()
 {
     m_gradeManager.Initialize();
@@ -49,7 +149,6 @@ void CORQLogDataManager::ClearData()
 }
 
 void CORQLogDataManager::DeleteData(CString wellName) { (void)wellName; }
-
 int CORQLogDataManager::GetStratumCount(int grade) const
 {
     return m_pWellDataManager ? m_pWellDataManager->GetStratumCount(grade) : 0;

@@ -4,6 +4,14 @@
 #include "framework/CStringArray.h"
 #include "perforation/CSchemeManager.h"
 #include "strat/CGradeManager.h"
+#include "welldata/CORQLogWellFaultPoint.h"
+#include "welldata/CORQLogWellFineStratum.h"
+#include "welldata/CORQLogWellInterStratum.h"
+#include "welldata/CORQLogWellLog.h"
+#include "welldata/CORQLogWellPosition.h"
+#include "welldata/CORQLogWellSandStratum.h"
+#include "welldata/CORQLogWellShoot.h"
+#include "welldata/CORQLogWellStratum.h"
 
 class CWellDataManager;
 
@@ -19,6 +27,25 @@ public:
     // The host attaches its well database before LoadDataFromFile; the root never owns it.
     void SetWellDataMan(CWellDataManager* wellDataManager);
     CWellDataManager* GetWellDataManager() const;
+
+    // Views of the attached database: each getter re-aims the root's one view of its kind and
+    // returns it, so a view fetched earlier shows the well asked for last. A well (or grade) the
+    // database does not know, or no attached database, leaves the view aimed at nothing.
+    CORQLogWellPosition* GetWellPosition();
+    CORQLogWellLog* GetWellLog(int wellIndex);
+    CORQLogWellLog* GetWellLog(const char* wellName);
+    CORQLogWellSandStratum* GetWellSandStratum(int wellIndex);
+    CORQLogWellSandStratum* GetWellSandStratum(const char* wellName);
+    CORQLogWellFineStratum* GetWellFineStratum(int grade, int wellIndex);
+    CORQLogWellFineStratum* GetWellFineStratum(int grade, const char* wellName);
+    CORQLogWellStratum* GetWellStratum(int grade, int wellIndex);
+    CORQLogWellStratum* GetWellStratum(int grade, const char* wellName);
+    CORQLogWellShoot* GetWellShoot(int wellIndex);
+    CORQLogWellShoot* GetWellShoot(const char* wellName);
+    CORQLogWellFaultPoint* GetWellFaultPoint(int wellIndex);
+    CORQLogWellFaultPoint* GetWellFaultPoint(const char* wellName);
+    CORQLogWellInterStratum* GetWellInterStratum(int wellIndex);
+    CORQLogWellInterStratum* GetWellInterStratum(const char* wellName);
 
     void LoadDataFromFile();
     void SaveDataToFile();
@@ -80,6 +107,14 @@ public:
 
 private:
     CWellDataManager* m_pWellDataManager = nullptr;
+    CORQLogWellPosition m_wellPosition;
+    CORQLogWellLog m_wellLog;
+    CORQLogWellSandStratum m_wellSandStratum;
+    CORQLogWellFineStratum m_wellFineStratum;
+    CORQLogWellStratum m_wellStratum;
+    CORQLogWellShoot m_wellShoot;
+    CORQLogWellFaultPoint m_wellFaultPoint;
+    CORQLogWellInterStratum m_wellInterStratum;
     int m_iGradeMax = 2;
     int m_iGradeMaxLayer = 0;
     int m_iGradeGroup = 0;
