@@ -71,6 +71,20 @@
 #include "core/CORQLogDataManager.h"
 #include "core/CSandGroupSettingDlg.h"
 
+// Well data views
+#include "welldata/CORQLogListView.h"
+#include "welldata/CORQLogRecordView.h"
+#include "welldata/CORQLogReservoirView.h"
+#include "welldata/CORQLogWellFaultPoint.h"
+#include "welldata/CORQLogWellFineStratum.h"
+#include "welldata/CORQLogWellInterStratum.h"
+#include "welldata/CORQLogWellLog.h"
+#include "welldata/CORQLogWellLogColumn.h"
+#include "welldata/CORQLogWellPosition.h"
+#include "welldata/CORQLogWellSandStratum.h"
+#include "welldata/CORQLogWellShoot.h"
+#include "welldata/CORQLogWellStratum.h"
+
 // Stratigraphic correlation
 #include "strat/CGradeManager.h"
 #include "strat/CGradeSetDlg.h"
