@@ -7,5 +7,7 @@ namespace orqlog {
 // One factory per command, each in its own file.
 Command InfoCommand();
 Command DemoCommand();
+Command CurvesCommand();
+Command PeakCommand();
 
 }  // namespace orqlog

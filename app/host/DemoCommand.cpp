@@ -39,14 +39,14 @@ private:
     bool m_keep;
 };
 
-int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream&)
+int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
     const std::filesystem::path example = FindExampleProject();
     if (example.empty()) throw InputError("orqlog demo", 0, "the bundled example project is not installed");
     const ScratchCopy copy(example, args.Has("--keep"));
     out << "Copied the example project to " << copy.Folder().string() << "\n\n";
     {
-        Project project(copy.Folder(), TextEncoding::Utf8);
+        Project project(copy.Folder(), TextEncoding::Utf8, err);
         out << "== The project as loaded\n";
         PrintProjectSummary(project, out);
         for (const DemoStep& step : DemoSteps()) {
@@ -56,7 +56,7 @@ int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream&)
         project.Root().SaveDataToFile();
     }
     out << "\n== Saved; the project as it opens again\n";
-    Project reopened(copy.Folder(), TextEncoding::Utf8);
+    Project reopened(copy.Folder(), TextEncoding::Utf8, err);
     PrintProjectSummary(reopened, out);
     if (args.Has("--keep")) out << "\nThe copy stays in " << copy.Folder().string() << "\n";
     return 0;

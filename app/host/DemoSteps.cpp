@@ -1,5 +1,7 @@
 #include "host/DemoSteps.h"
 
+#include <iomanip>
+
 #include "core/CORQLogDataManager.h"
 #include "host/Project.h"
 #include "host/Terminal.h"
@@ -30,6 +32,25 @@ void ShowGradeSettings(Project& project, std::ostream& out)
         << ", fracture grade " << root.GetGradeFracture() << ", deepest grade " << root.GetGradeMax() << "\n";
 }
 
+// The RT peak average of each unit of one well: the representative resistivity of its sand.
+void ShowPeakAverages(Project& project, std::ostream& out)
+{
+    CORQLogDataManager& root = project.Root();
+    const CString well = root.GetWellPosition()->GetName(0);
+    const int unitGrade = root.GetGradeSediment();
+    CORQLogWellStratum& strata = *root.GetWellStratum(unitGrade, well);
+    out << "RT peak average per unit (grade " << unitGrade << ") of well " << Utf8(well) << ":\n"
+        << std::fixed << std::setprecision(2);
+    for (int i = 0; i < strata.GetStratumCount(); ++i) {
+        const ORQLOGWELLSTRATUM& unit = *strata.GetData(i);
+        const double top = unit.GetTopDepth();
+        const double bottom = unit.GetBottomDepth();
+        CORQLogWellLogColumn& rt = *root.GetWellLog(well)->GetWellLogColumnByName("RT");
+        out << "  " << Utf8(unit.GetName()) << "  " << top << " - " << bottom << " m  RT "
+            << rt.GetMaxAverageValue(top, bottom) << " ohm.m\n";
+    }
+}
+
 }  // namespace
 
 const std::vector<DemoStep>& DemoSteps()
@@ -37,6 +58,7 @@ const std::vector<DemoStep>& DemoSteps()
     static const std::vector<DemoStep> steps = {
         {"Stratum catalogue (name<parent)", ShowCatalogue},
         {"The root's grade settings", ShowGradeSettings},
+        {"Peak averages of a log curve", ShowPeakAverages},
     };
     return steps;
 }

@@ -6,9 +6,9 @@
 namespace orqlog {
 namespace {
 
-int RunInfo(const ParsedArgs& args, std::ostream& out, std::ostream&)
+int RunInfo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    Project project(args.positionals.at(0), EncodingOf(args));
+    Project project(args.positionals.at(0), EncodingOf(args), err);
     PrintProjectSummary(project, out);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "host/TextEncoding.h"
 
@@ -16,7 +17,8 @@ namespace orqlog {
 class Project {
 public:
     // Throws InputError for a missing folder or a bad table; then nothing stays registered.
-    Project(const std::filesystem::path& folder, TextEncoding encoding);
+    // Files skipped on the way (unreadable LAS files) are reported on `warnings`.
+    Project(const std::filesystem::path& folder, TextEncoding encoding, std::ostream& warnings);
     ~Project();
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;

@@ -6,6 +6,7 @@
 #include "framework/GbkText.h"
 #include "host/CsvTable.h"
 #include "host/InputError.h"
+#include "host/LasLoader.h"
 #include "welldb/CWellDataManager.h"
 
 namespace orqlog {
@@ -124,7 +125,8 @@ void LoadStrata(const CsvTable& table, CWellDataManager& database)
 
 }  // namespace
 
-void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database)
+void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
+                       std::ostream& warnings)
 {
     if (!std::filesystem::is_directory(folder)) throw InputError(folder.string(), 0, "no such project folder");
     const std::filesystem::path heads = folder / "wells.csv";
@@ -133,6 +135,9 @@ void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encodin
 
     const std::filesystem::path strata = folder / "strata.csv";
     if (std::filesystem::exists(strata)) LoadStrata(CsvTable::Read(strata, encoding), database);
+
+    const std::filesystem::path las = folder / "las";
+    if (std::filesystem::is_directory(las)) LoadLasFolder(las, encoding, database, warnings);
 }
 
 }  // namespace orqlog

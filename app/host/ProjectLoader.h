@@ -14,8 +14,11 @@ namespace orqlog {
 //   strata.csv  well,grade,stratum,parent,top,thickness
 //               the stratum catalogue (in order of first appearance at each grade, each
 //               stratum linked to its parent one grade coarser) and each well's strata
-// Grades are 0..4 or the level texts; text is UTF-8 unless told otherwise. Any fault throws
-// InputError naming the file and line; the database may then hold part of the project.
-void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database);
+//   las/*.las   log curves, one well per file
+// Grades are 0..4 or the level texts; text is UTF-8 unless told otherwise. A fault in a table
+// throws InputError naming the file and line; the database may then hold part of the project.
+// A LAS file that cannot be taken is reported on `warnings` and skipped.
+void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
+                       std::ostream& warnings);
 
 }  // namespace orqlog

@@ -1,6 +1,9 @@
 #include "host/ProjectSummary.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/CORQLogDataManager.h"
 #include "host/Project.h"
@@ -19,13 +22,34 @@ constexpr const char* kSettingsFiles[] = {
 };
 constexpr int kGradeCount = 5;
 
+// How many wells have log curves, and the curve names met, in order of first appearance.
+void PrintLogSummary(CWellDataManager& database, int wellCount, std::ostream& out)
+{
+    int logged = 0;
+    std::vector<std::string> names;
+    for (int well = 0; well < wellCount; ++well) {
+        CWellLog* log = database.GetWellLog(well);
+        if (!log || log->GetColumnCount() == 0) continue;
+        ++logged;
+        for (int column = 0; column < log->GetColumnCount(); ++column) {
+            const std::string name = Utf8(log->GetColumnName(column));
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    out << "logged wells   " << logged;
+    for (std::size_t i = 0; i < names.size(); ++i) out << (i == 0 ? " (" : ", ") << names[i];
+    out << (names.empty() ? "\n" : ")\n");
+}
+
 }  // namespace
 
 void PrintProjectSummary(Project& project, std::ostream& out)
 {
     CORQLogDataManager& root = project.Root();
     out << "project        " << project.Folder().string() << "\n";
-    out << "wells          " << project.Database().GetWellPosition()->GetDataCount() << "\n";
+    const int wellCount = project.Database().GetWellPosition()->GetDataCount();
+    out << "wells          " << wellCount << "\n";
+    PrintLogSummary(project.Database(), wellCount, out);
     out << "grades         ";
     bool any = false;
     for (int grade = 0; grade < kGradeCount; ++grade) {

@@ -136,3 +136,70 @@ TEST(ProjectCommandErrorsTest, EveryCommandHasHelp)
 }
 
 }  // namespace
+
+namespace {
+
+// A minimal LAS 2.0 file with one GR curve whose samples rise and fall once between 1000 and
+// 1002 m; depth unit and well name as given.
+std::string LasText(const std::string& well, const std::string& depthUnit, double step)
+{
+    std::string text = "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. " + well +
+                       " :\n~C\n DEPT." + depthUnit + " :\n GR.API :\n~A\n";
+    const double values[] = {10, 20, 30, 40, 50, 40, 30, 20, 10, -999.25, 10};
+    for (int i = 0; i < 11; ++i) text += std::to_string(1000 + i * step) + " " + std::to_string(values[i]) + "\n";
+    return text;
+}
+
+class LasProjectTest : public ProjectCommandTest {
+protected:
+    LasProjectTest() { std::filesystem::create_directories(Root() / "las"); }
+};
+
+TEST_F(LasProjectTest, CurvesLoadAndBadFilesAreSkippedWithTheirLine)
+{
+    WriteFile(Root() / "las" / "a.las", LasText(U8(u8"北1-1"), "M", 0.25));
+    WriteFile(Root() / "las" / "broken.las", "~V\n VERS. 2.0 :\n WRAP. NO :\n~C\n DEPT.M :\n GR.API :\n~A\n1000 abc\n");
+    WriteFile(Root() / "las" / "stranger.las", LasText("W99", "M", 0.25));
+
+    const Outcome curves = RunOrqlog({"curves", Folder(), U8(u8"北1-1")});
+    ASSERT_EQ(curves.status, 0) << curves.err;
+    EXPECT_NE(curves.out.find("GR       API      1000.000 - 1002.500 m"), std::string::npos) << curves.out;
+    EXPECT_NE(curves.err.find("broken.las:8:"), std::string::npos) << curves.err;
+    EXPECT_NE(curves.err.find("stranger.las: its WELL item and file name match no well"), std::string::npos)
+        << curves.err;
+
+    const Outcome peak = RunOrqlog({"peak", Folder(), U8(u8"北1-1"), "GR", "1000", "1002"});
+    ASSERT_EQ(peak.status, 0) << peak.err;
+    EXPECT_NE(peak.out.find(": 50.0000"), std::string::npos) << peak.out;
+}
+
+TEST_F(LasProjectTest, FeetBecomeMetres)
+{
+    WriteFile(Root() / "las" / U8(u8"北1-1.las"), LasText("", "F", 1.0));
+    const Outcome curves = RunOrqlog({"curves", Folder(), U8(u8"北1-1")});
+    ASSERT_EQ(curves.status, 0) << curves.err;
+    EXPECT_NE(curves.out.find("304.800 - 307.848 m"), std::string::npos) << curves.out;
+}
+
+TEST_F(LasProjectTest, PeakRefusesWhatIsNotThere)
+{
+    WriteFile(Root() / "las" / "a.las", LasText(U8(u8"北1-1"), "M", 0.25));
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {{"peak", Folder(), "W9", "GR", "1000", "1001"}, "the project has no well \"W9\""},
+        {{"peak", Folder(), U8(u8"北1-1"), "RT", "1000", "1001"}, "has no curve \"RT\""},
+        {{"peak", Folder(), U8(u8"北1-1"), "GR", "10OO", "1001"}, "TOP: \"10OO\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = RunOrqlog(c.args);
+        EXPECT_EQ(result.status, 1) << c.expected;
+        EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
+    }
+    const Outcome outside = RunOrqlog({"peak", Folder(), U8(u8"北1-1"), "GR", "2000", "2001"});
+    EXPECT_EQ(outside.status, 0);
+    EXPECT_NE(outside.out.find("no value (-9999)"), std::string::npos) << outside.out;
+}
+
+}  // namespace

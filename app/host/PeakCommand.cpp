@@ -1,0 +1,55 @@
+#include <iomanip>
+
+#include "core/CORQLogDataManager.h"
+#include "host/Arguments.h"
+#include "host/Commands.h"
+#include "host/InputError.h"
+#include "host/Project.h"
+#include "host/ProjectOptions.h"
+
+namespace orqlog {
+namespace {
+
+constexpr double kNoValue = -9999.0;
+
+int RunPeak(const ParsedArgs& args, std::ostream& out, std::ostream& err)
+{
+    Project project(args.positionals.at(0), EncodingOf(args), err);
+    const CString well = WellArgument(project, args.positionals.at(1));
+    const std::string& curveArgument = args.positionals.at(2);
+    const double top = NumberArgument(args.positionals.at(3), "TOP");
+    const double bottom = NumberArgument(args.positionals.at(4), "BOTTOM");
+
+    CORQLogWellLog& log = *project.Root().GetWellLog(well);
+    if (!log.HasThisCurve(GbkArgument(curveArgument, "CURVE"))) {
+        throw InputError(project.Folder().string(), 0,
+                         "well " + args.positionals.at(1) + " has no curve \"" + curveArgument + "\"");
+    }
+    const double peak = log.GetWellLogColumnByName(GbkArgument(curveArgument, "CURVE"))->GetMaxAverageValue(top, bottom);
+    out << std::fixed << std::setprecision(3) << "peak average of " << curveArgument << " in " << args.positionals.at(1)
+        << " from " << top << " to " << bottom << " m: ";
+    if (peak == kNoValue) {
+        out << "no value (-9999): the interval is empty, reversed or outside the curve\n";
+    } else {
+        out << std::setprecision(4) << peak << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+Command PeakCommand()
+{
+    return {"peak",
+            "mean of a curve's values at the crests of its smoothed shape within a depth interval",
+            "PROJECT WELL CURVE TOP BOTTOM [--encoding gbk]",
+            "The curve is resampled every 0.125 m from TOP to BOTTOM and smoothed over five points;\n"
+            "the result is the mean of the resampled values at the crests. Without a crest it is the\n"
+            "largest resampled value.",
+            {EncodingOption()},
+            5,
+            5,
+            RunPeak};
+}
+
+}  // namespace orqlog
