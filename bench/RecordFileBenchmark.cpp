@@ -21,8 +21,8 @@ namespace {
 constexpr int kRecords = 1'000'000;
 constexpr unsigned short kValueRecord = 153;
 
-const std::array<const char*, 8> kKeys = {"m_dTopDepth",   "m_dBottomDepth", "m_dThickness", "m_dPorosity",
-                                          "m_dPermeability", "dDepth",       "m_dX",         "m_dY"};
+const std::array<const char*, 8> kKeys = {"m_dTopDepth",     "m_dBottomDepth", "m_dThickness", "m_dPorosity",
+                                          "m_dPermeability", "dDepth",         "m_dX",         "m_dY"};
 
 double ValueOf(int i) { return i * 0.125 + 1000.0; }
 
@@ -71,7 +71,8 @@ std::size_t PlainChunkSize()
 void BM_CKVMFileWrite(benchmark::State& state)
 {
     for (auto _ : state) WriteRecordFile();
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(RecordPath())));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(RecordPath())));
 }
 
 void FwriteSameBytes(benchmark::State& state, bool sync)

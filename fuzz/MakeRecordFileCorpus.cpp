@@ -111,8 +111,9 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const bool written = Write(folder / "empty.cfg", [](CKVMFile&) {}) && Write(folder / "scalars.cfg", Scalars) &&
-                         Write(folder / "every-kind.cfg", EveryKind) &&
-                         Write(folder / "string-list.cfg", StringList) && Write(folder / "object-list.cfg", ObjectList);
+    const bool written =
+        Write(folder / "empty.cfg", [](CKVMFile&) {}) && Write(folder / "scalars.cfg", Scalars) &&
+        Write(folder / "every-kind.cfg", EveryKind) && Write(folder / "string-list.cfg", StringList) &&
+        Write(folder / "object-list.cfg", ObjectList);
     return written ? 0 : 1;
 }

@@ -90,9 +90,15 @@ void CKVMFile::AddRecordElement(int value)
     m_impl->AppendElement(ElementKind::Int, &stored, sizeof stored);
 }
 
-void CKVMFile::AddRecordElement(double value) { m_impl->AppendElement(ElementKind::Double, &value, sizeof value); }
+void CKVMFile::AddRecordElement(double value)
+{
+    m_impl->AppendElement(ElementKind::Double, &value, sizeof value);
+}
 
-void CKVMFile::AddRecordElement(float value) { m_impl->AppendElement(ElementKind::Float, &value, sizeof value); }
+void CKVMFile::AddRecordElement(float value)
+{
+    m_impl->AppendElement(ElementKind::Float, &value, sizeof value);
+}
 
 void CKVMFile::AddRecordElement(const unsigned char* data, std::uint64_t length)
 {

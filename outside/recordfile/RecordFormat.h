@@ -33,10 +33,14 @@ enum class ElementKind : unsigned char { String = 1, Int = 2, Double = 3, Float 
 constexpr std::size_t FixedPayloadSize(ElementKind kind)
 {
     switch (kind) {
-    case ElementKind::Int: return sizeof(std::int32_t);
-    case ElementKind::Double: return sizeof(double);
-    case ElementKind::Float: return sizeof(float);
-    default: return 0;
+    case ElementKind::Int:
+        return sizeof(std::int32_t);
+    case ElementKind::Double:
+        return sizeof(double);
+    case ElementKind::Float:
+        return sizeof(float);
+    default:
+        return 0;
     }
 }
 
@@ -61,7 +65,8 @@ inline std::size_t EncodeVarint(std::uint64_t value, std::array<unsigned char, k
 inline void AppendVarint(std::vector<unsigned char>& out, std::uint64_t value)
 {
     std::array<unsigned char, kMaxVarintSize> bytes{};
-    out.insert(out.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(EncodeVarint(value, bytes)));
+    out.insert(out.end(), bytes.begin(),
+               bytes.begin() + static_cast<std::ptrdiff_t>(EncodeVarint(value, bytes)));
 }
 
 // Decodes the varint at pos, which must end before end. Advances pos past it. False for a

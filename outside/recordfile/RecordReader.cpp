@@ -88,8 +88,8 @@ bool RecordReader::Next()
     std::uint64_t bodyLength = 0;
     std::size_t count = 0;
     // The normal end of the file fails the first check like a cut-off length does.
-    if (!recordformat::ReadVarint(pos, end, bodyLength) ||
-        bodyLength < recordformat::kRecordNumberSize || bodyLength > static_cast<std::uint64_t>(end - pos) ||
+    if (!recordformat::ReadVarint(pos, end, bodyLength) || bodyLength < recordformat::kRecordNumberSize ||
+        bodyLength > static_cast<std::uint64_t>(end - pos) ||
         !CheckElements(pos + recordformat::kRecordNumberSize, pos + bodyLength, count)) {
         m_ended = true;
         return false;

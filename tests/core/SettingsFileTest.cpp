@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/GbkPrinting.h"
@@ -36,23 +34,31 @@ struct Owner {
 
     bool OnValue(CKVMFile& file, const CString& key)
     {
-        if (key == "m_iGradeGroup") file.GetRecordElement(1, m_iGradeGroup);
-        else if (key == "m_dDepth") file.GetRecordElement(1, m_dDepth);
-        else if (key == "m_fAngle") file.GetRecordElement(1, m_fAngle);
-        else if (key == "m_strName") file.GetRecordElement(1, m_strName);
-        else if (key == "m_strarrayWells") settings::ReadStringList(file, m_strarrayWells);
-        else if (key == "m_itemNested") settings::ReadNestedObject(file, [this](CKVMFile& f) { ReadItem(f, m_itemNested); });
-        else if (key == "m_vectorItems") {
+        if (key == "m_iGradeGroup") {
+            file.GetRecordElement(1, m_iGradeGroup);
+        } else if (key == "m_dDepth") {
+            file.GetRecordElement(1, m_dDepth);
+        } else if (key == "m_fAngle") {
+            file.GetRecordElement(1, m_fAngle);
+        } else if (key == "m_strName") {
+            file.GetRecordElement(1, m_strName);
+        } else if (key == "m_strarrayWells") {
+            settings::ReadStringList(file, m_strarrayWells);
+        } else if (key == "m_itemNested") {
+            settings::ReadNestedObject(file, [this](CKVMFile& f) { ReadItem(f, m_itemNested); });
+        } else if (key == "m_vectorItems") {
             int count = 0;
             file.GetRecordElement(1, count);
-            settings::ReadObjectList(file, count, [this](CKVMFile& f) { ReadItem(f, m_vectorItems.emplace_back()); });
+            settings::ReadObjectList(file, count,
+                                     [this](CKVMFile& f) { ReadItem(f, m_vectorItems.emplace_back()); });
         }
         return true;
     }
 
     bool Read(const char* fileName)
     {
-        return settings::ReadFile(fileName, [this](CKVMFile& file, const CString& key) { return OnValue(file, key); });
+        return settings::ReadFile(fileName,
+                                  [this](CKVMFile& file, const CString& key) { return OnValue(file, key); });
     }
 };
 
@@ -148,7 +154,7 @@ TEST_F(SettingsFileTest, UnknownKeysAndRecordsLeaveTheKnownOnesAlone)
         WriteRecord(file, settings::kBeginRecord);
         WriteRecord(file, settings::kValueRecord, "m_iGradeGroup", 4);
         WriteRecord(file, settings::kValueRecord, "m_iUnknown", 5);
-        WriteRecord(file, 77, "m_dDepth", 6);  // not a value record
+        WriteRecord(file, 77, "m_dDepth", 6);          // not a value record
         file.SetRecordNumber(settings::kValueRecord);  // a value record without even a key
         file.WriteNextRecord();
         WriteRecord(file, settings::kValueRecord, "m_igradegroup", 7);  // keys match exactly

@@ -36,9 +36,9 @@ TEST_F(CKVMFileTest, EveryKindComesBackBitExact)
         {79, {std::string("Start")}},
         {153, {std::string("m_iGradeGroup"), 3, INT_MIN, INT_MAX, 0, -1}},
         {153,
-         {std::string("dDepth"), D(-0.0), D(0.0), DoubleBits{0x7FF8000000001234}, DoubleBits{0x7FF0000000000001},
-          DoubleBits{0xFFF0000000000000}, D(kNoValue), D(std::numeric_limits<double>::denorm_min()),
-          D(std::numeric_limits<double>::max())}},
+         {std::string("dDepth"), D(-0.0), D(0.0), DoubleBits{0x7FF8000000001234},
+          DoubleBits{0x7FF0000000000001}, DoubleBits{0xFFF0000000000000}, D(kNoValue),
+          D(std::numeric_limits<double>::denorm_min()), D(std::numeric_limits<double>::max())}},
         {153,
          {std::string("m_fAngle"), F(-0.0f), FloatBits{0x7FC01234}, FloatBits{0x7F800001},
           F(static_cast<float>(kNoValue)), F(std::numeric_limits<float>::denorm_min())}},
@@ -205,7 +205,8 @@ TEST_F(CKVMFileTest, OldFileStaysUntilCloseReplacesIt)
 
 TEST_F(CKVMFileTest, InterruptedSaveKeepsOldFileAndLeavesNoTemporary)
 {
-    const std::vector<Record> old = {{79, {std::string("Start")}}, {153, {std::string("a"), D(1.5)}}, {80, {}}};
+    const std::vector<Record> old = {
+        {79, {std::string("Start")}}, {153, {std::string("a"), D(1.5)}}, {80, {}}};
     ASSERT_NE(WriteRecords(m_path, old), 0);
     const std::string oldBytes = ReadBytes(m_path);
     {
@@ -244,7 +245,8 @@ TEST_F(CKVMFileTest, TruncatedFileYieldsTheWholeRecordsBeforeTheCut)
     // Where each record ends: the size of a file holding the records up to it.
     std::vector<std::size_t> recordEnds;
     for (std::size_t n = 1; n <= records.size(); ++n) {
-        ASSERT_NE(WriteRecords(m_path, {records.begin(), records.begin() + static_cast<std::ptrdiff_t>(n)}), 0);
+        ASSERT_NE(WriteRecords(m_path, {records.begin(), records.begin() + static_cast<std::ptrdiff_t>(n)}),
+                  0);
         recordEnds.push_back(ReadBytes(m_path).size());
     }
     const std::string whole = ReadBytes(m_path);
@@ -312,13 +314,15 @@ TEST_F(CKVMFileTest, DamagedRecordEndsReadingAndKeepsWhatCameBefore)
     } cases[] = {
         {"record longer than the file", {0x7F, 153, 0}},
         {"record length near 2^64", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 153, 0}},
-        {"record length beyond 64 bits", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 153, 0}},
+        {"record length beyond 64 bits",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 153, 0}},
         {"record length of eleven bytes", cutOverlongVarint},
         {"record too short for its number", {1, 153}},
-        {"element longer than its record", {6, 153, 0, static_cast<unsigned char>(K::String), 0x7F, 'a', 'b'}},
+        {"element longer than its record",
+         {6, 153, 0, static_cast<unsigned char>(K::String), 0x7F, 'a', 'b'}},
         {"element length near 2^64",
-         {14, 153, 0, static_cast<unsigned char>(K::Bytes), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01,
-          'a'}},
+         {14, 153, 0, static_cast<unsigned char>(K::Bytes), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+          0xFF, 0x01, 'a'}},
         {"element length cut by the record end", {4, 153, 0, static_cast<unsigned char>(K::String), 0x80}},
         {"unknown kind 0", {5, 153, 0, 0, 1, 'a'}},
         {"unknown kind 6", {5, 153, 0, 6, 1, 'a'}},

@@ -87,7 +87,8 @@ TEST_F(CMyStdioFileTest, RefusedOpensAreHarmless)
     CMyStdioFile file;
     EXPECT_EQ(file.Open((m_folder.Root() / "Missing.txt").c_str(), CMyStdioFile::modeRead), 0);
     EXPECT_EQ(file.Open(inMissingFolder.c_str(), CMyStdioFile::modeCreate | CMyStdioFile::modeWrite), 0);
-    EXPECT_EQ(file.Open(m_path.c_str(), CMyStdioFile::modeWrite), 0) << "writing without create is not offered";
+    EXPECT_EQ(file.Open(m_path.c_str(), CMyStdioFile::modeWrite), 0)
+        << "writing without create is not offered";
     EXPECT_EQ(file.Open(nullptr, CMyStdioFile::modeRead), 0);
 
     CString line("unchanged");
