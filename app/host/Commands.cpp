@@ -7,6 +7,8 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> all = {
         InfoCommand(),
         DemoCommand(),
+        GradesCommand(),
+        SandGroupsCommand(),
         CurvesCommand(),
         PeakCommand(),
     };

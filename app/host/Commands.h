@@ -7,6 +7,8 @@ namespace orqlog {
 // One factory per command, each in its own file.
 Command InfoCommand();
 Command DemoCommand();
+Command GradesCommand();
+Command SandGroupsCommand();
 Command CurvesCommand();
 Command PeakCommand();
 

@@ -4,6 +4,7 @@
 
 #include "core/CORQLogDataManager.h"
 #include "host/Project.h"
+#include "host/SettingsDemo.h"
 #include "host/Terminal.h"
 
 namespace orqlog {
@@ -58,6 +59,9 @@ const std::vector<DemoStep>& DemoSteps()
     static const std::vector<DemoStep> steps = {
         {"Stratum catalogue (name<parent)", ShowCatalogue},
         {"The root's grade settings", ShowGradeSettings},
+        {"Grade levels", ShowGradeLevels},
+        {"Grade levels changed through the grade-level dialog", ChangeGradeLevels},
+        {"Sand groups chosen through the sand-group dialog", ChooseSandGroups},
         {"Peak averages of a log curve", ShowPeakAverages},
     };
     return steps;

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/CommandLine.h"
+#include "support/ScratchProject.h"
+
+namespace {
+
+// Files and terminal text are UTF-8, while this file's plain literals compile to GBK.
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunOrqlog(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = orqlog::Run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A small project without a settings folder: two oil groups, four sub-layers.
+class SettingsCommandsTest : public ::testing::Test {
+protected:
+    SettingsCommandsTest() : m_project(false)
+    {
+        std::ofstream(m_project.Root() / "wells.csv") << U8(u8"name,x,y,z\n北1-1,100,200,150\n北1-2,110,210,151\n");
+        std::ofstream(m_project.Root() / "strata.csv") << U8(
+            u8"well,grade,stratum,parent,top,thickness\n"
+            u8"北1-1,0,萨一,,1000,20\n"
+            u8"北1-1,0,萨二,,1020,20\n"
+            u8"北1-1,1,萨一1,萨一,1000,8\n"
+            u8"北1-1,1,萨一2,萨一,1008,12\n"
+            u8"北1-1,1,萨二1,萨二,1020,10\n"
+            u8"北1-2,1,萨二2,萨二,1030,10\n");
+    }
+
+    Outcome Run(std::vector<std::string> args)
+    {
+        args.insert(args.begin() + 1, m_project.Root().string());
+        return RunOrqlog(args);
+    }
+    bool HasSettings() const { return std::filesystem::exists(m_project.Root() / "Log"); }
+
+    ScratchProject m_project;
+};
+
+TEST_F(SettingsCommandsTest, GradesShowsTheLevelsAndTheRootsGrades)
+{
+    const Outcome shown = Run({"grades"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_TRUE(Contains(shown.out, U8(u8"  0  油组  一级  grade 0\n  1  小层  二级  grade 1\n  2  单元  三级  grade 2\n")))
+        << shown.out;
+    EXPECT_TRUE(Contains(shown.out, "root grades: oil group 0, sub-layer 1, unit 2")) << shown.out;
+    EXPECT_FALSE(HasSettings());
+}
+
+TEST_F(SettingsCommandsTest, GradesSetConfirmsTheDialogAndTheChangeLasts)
+{
+    const Outcome changed = Run({"grades", "--set", U8(u8"单元=五级"), U8(u8"小层=三级"), U8(u8"油组=一级")});
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    EXPECT_TRUE(Contains(changed.out, U8(u8"  2  单元  五级  grade 4\n"))) << changed.out;
+    EXPECT_TRUE(std::filesystem::exists(m_project.SettingsFile("GradeManager.cfg")));
+
+    const Outcome reopened = Run({"grades"});
+    EXPECT_TRUE(Contains(reopened.out, U8(u8"  1  小层  三级  grade 2\n"))) << reopened.out;
+    EXPECT_TRUE(Contains(reopened.out, "root grades: oil group 0, sub-layer 2, unit 4")) << reopened.out;
+}
+
+TEST_F(SettingsCommandsTest, GradesRefusedByTheDialogPrintsItsMessageAndSavesNothing)
+{
+    const Outcome refused = Run({"grades", "--set", U8(u8"油组=二级"), U8(u8"小层=一级")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, U8(u8"油组级别必须小于等于小层，小层级别必须小于等于单元，请重新设置对应关系！\n"));
+    EXPECT_FALSE(HasSettings());
+}
+
+TEST_F(SettingsCommandsTest, BadGradeArgumentsAreInputErrors)
+{
+    struct Case {
+        std::string argument;
+        std::string message;
+    };
+    const Case cases[] = {
+        {U8(u8"砂组=一级"), U8(u8"unknown unit kind \"砂组\"; the project has 油组, 小层, 单元")},
+        {U8(u8"油组=六级"), U8(u8"unknown level \"六级\"; the levels are 一级, 二级, 三级, 四级, 五级")},
+        {U8(u8"油组"), U8(u8"\"油组\" is not of the form UNIT=LEVEL")},
+        {U8(u8"=一级"), "is not of the form UNIT=LEVEL"},
+        {"\xB1\xB1=x", "is not text the project can hold"},
+    };
+    for (const Case& c : cases) {
+        const Outcome result = Run({"grades", "--set", c.argument});
+        EXPECT_EQ(result.status, 1) << c.argument;
+        EXPECT_TRUE(Contains(result.err, "orqlog: orqlog grades: ")) << result.err;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_FALSE(HasSettings());
+    }
+}
+
+TEST_F(SettingsCommandsTest, SandGroupsSetTicksTheNamedStrataAndSaves)
+{
+    const Outcome shown = Run({"sand-groups"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, U8(u8"sand-group grade 1 (二级)\nsand groups: none\n"));
+
+    // Sand groups come in the grid's order, whatever the order of the arguments.
+    const Outcome set = Run({"sand-groups", "--set", U8(u8"萨二1"), U8(u8"萨一1"), "--grade", "1"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, U8(u8"sand-group grade 1 (二级)\nsand groups: 萨一1, 萨二1\n"));
+
+    // Setting again ticks exactly the names given; the grade defaults to the current one.
+    ASSERT_EQ(Run({"sand-groups", "--set", U8(u8"萨二2")}).status, 0);
+    EXPECT_EQ(Run({"sand-groups"}).out, U8(u8"sand-group grade 1 (二级)\nsand groups: 萨二2\n"));
+
+    ASSERT_EQ(Run({"sand-groups", "--grade", "0", "--set", U8(u8"萨二")}).status, 0);
+    EXPECT_EQ(Run({"sand-groups"}).out, U8(u8"sand-group grade 0 (一级)\nsand groups: 萨二\n"));
+}
+
+TEST_F(SettingsCommandsTest, BadSandGroupArgumentsAreInputErrors)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--grade", "1", "--set", U8(u8"萨一")}, U8(u8"\"萨一\" is not a stratum at grade 1")},
+        {{"--grade", "3", "--set", U8(u8"萨一")}, "the project has no strata at grade 3"},
+        {{"--grade", "5", "--set", "a"}, "--grade takes a grade from 0 to 4, not \"5\""},
+        {{"--grade", "1x", "--set", "a"}, "--grade takes a grade from 0 to 4, not \"1x\""},
+        {{"--grade", "1"}, "--grade needs --set"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"sand-groups"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome result = Run(args);
+        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_FALSE(HasSettings());
+    }
+}
+
+TEST(SettingsDemoTest, DemoConfirmsLevelsAndSandGroupsThroughTheDialogs)
+{
+    const Outcome demo = RunOrqlog({"demo"});
+    ASSERT_EQ(demo.status, 0) << demo.err;
+    EXPECT_TRUE(Contains(demo.out, U8(u8"levels 二级 / 一级 / 三级: refused, the dialog says 油组级别必须小于等于小层")))
+        << demo.out;
+    EXPECT_TRUE(Contains(demo.out, U8(u8"levels 一级 / 二级 / 二级: confirmed"))) << demo.out;
+    EXPECT_TRUE(Contains(demo.out, "root grades: oil group 0, sub-layer 1, unit 1")) << demo.out;
+    EXPECT_TRUE(Contains(demo.out, U8(u8"sand groups: 萨一1, 萨二1"))) << demo.out;
+}
+
+}  // namespace
