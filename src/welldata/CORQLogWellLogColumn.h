@@ -37,8 +37,10 @@ public:
     double GetMinValue(double top, double bottom) const;
 
     // A representative reading of the curve over the interval: the mean of the curve's values at
-    // the crests of its smoothed shape, sampled every 0.125 m from top to bottom. -9999 when
-    // unaimed, when top lies below bottom, or when no sample of the curve lies in the interval.
+    // the crests of its smoothed shape, sampled every 0.125 m from top to bottom. Without a crest
+    // it is the largest sampled value; intervals under 0.5 m are too short to smooth and are
+    // searched for crests as sampled. -9999 when unaimed, when top lies below bottom, or when no
+    // sample of the curve lies in the interval.
     double GetMaxAverageValue(double top, double bottom) const;
 
 private:
