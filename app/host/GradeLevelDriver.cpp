@@ -41,7 +41,8 @@ CStringArray UnitKinds(const CGridCtrl& grid)
 
 }  // namespace
 
-std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments, const std::string& where)
+std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments,
+                                           const std::string& where)
 {
     std::vector<LevelChoice> choices;
     for (const std::string& argument : arguments) {
@@ -49,7 +50,8 @@ std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& argum
         if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size()) {
             throw InputError(where, 0, "\"" + argument + "\" is not of the form UNIT=LEVEL");
         }
-        choices.push_back({GbkArgument(argument.substr(0, equals), where), GbkArgument(argument.substr(equals + 1), where)});
+        choices.push_back({GbkArgument(argument.substr(0, equals), where),
+                           GbkArgument(argument.substr(equals + 1), where)});
     }
     return choices;
 }

@@ -16,7 +16,8 @@ struct LevelChoice {
 
 // Parses arguments such as "油组=一级" (UTF-8); an InputError for one without "=" or with an
 // empty side.
-std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments, const std::string& where);
+std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments,
+                                           const std::string& where);
 
 // The user of the grade-level dialog: picks the level of each named unit kind in the grid and
 // presses OK. A unit kind the grid does not list, or a level its drop-down does not offer, is an

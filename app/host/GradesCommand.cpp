@@ -60,7 +60,8 @@ Command GradesCommand()
             "show the grade levels, or change them through the grade-level dialog",
             "PROJECT [--set UNIT=LEVEL...] [--encoding gbk]",
             Details(),
-            {EncodingOption(), {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"}},
+            {EncodingOption(),
+             {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"}},
             1,
             1,
             RunGrades};

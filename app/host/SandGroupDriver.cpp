@@ -33,7 +33,9 @@ void SandGroupDriver::Drive(CDialog& dialog)
     auto& levels = dialog.GetControl<CComboBox>(IDC_LEVEL_COMBO);
     const CString level = CWellDataManager::ConvertStratumGradeToStratumType(m_grade);
     const int entry = level.IsEmpty() ? -1 : levels.FindStringExact(-1, level);
-    if (entry < 0) throw InputError(m_where, 0, "the project has no strata at grade " + std::to_string(m_grade));
+    if (entry < 0) {
+        throw InputError(m_where, 0, "the project has no strata at grade " + std::to_string(m_grade));
+    }
     levels.PickItem(entry);
 
     CGridCtrl& grid = dialog.GetControl<CGridCtrl>(IDC_SAND_GROUP_GRID);
@@ -44,7 +46,8 @@ void SandGroupDriver::Drive(CDialog& dialog)
         }
     }
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
-        const bool named = std::find(m_names.begin(), m_names.end(), grid.GetItemText(row, kNameColumn)) != m_names.end();
+        const bool named =
+            std::find(m_names.begin(), m_names.end(), grid.GetItemText(row, kNameColumn)) != m_names.end();
         grid.EditCell(row, kTickColumn, named ? "TRUE" : "FALSE");
     }
     dialog.ClickButton(IDOK);

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kWhere = "orqlog demo";
 
 // Runs the grade-level dialog with the levels of oil group, sub-layer and unit.
-void ConfirmLevels(Project& project, const char* group, const char* stratum, const char* sediment, std::ostream& out)
+void ConfirmLevels(Project& project, const char* group, const char* stratum, const char* sediment,
+                   std::ostream& out)
 {
     RecordingMessageBox messages;
     const MessageBoxScope messageScope(messages);

@@ -14,11 +14,10 @@ void PrintGradeLevels(CORQLogDataManager& root, std::ostream& out)
     for (const auto& [key, entry] : levels) {
         const int grade = CWellDataManager::ConvertStratumTypeToStratumGrade(entry.second);
         out << "  " << key << "  " << Utf8(entry.first) << "  " << Utf8(entry.second) << "  ";
-        if (grade < 0) out << "no grade\n";
-        else out << "grade " << grade << "\n";
+        out << (grade < 0 ? std::string("no grade") : "grade " + std::to_string(grade)) << "\n";
     }
-    out << "root grades: oil group " << root.GetGradeGroup() << ", sub-layer " << root.GetGradeStratum() << ", unit "
-        << root.GetGradeSediment() << "\n";
+    out << "root grades: oil group " << root.GetGradeGroup() << ", sub-layer " << root.GetGradeStratum()
+        << ", unit " << root.GetGradeSediment() << "\n";
 }
 
 void PrintSandGroups(const CORQLogDataManager& root, std::ostream& out)
@@ -29,7 +28,9 @@ void PrintSandGroups(const CORQLogDataManager& root, std::ostream& out)
     if (!level.IsEmpty()) out << " (" << Utf8(level) << ")";
     out << "\nsand groups:";
     if (root.GetSandGroupCount() == 0) out << " none";
-    for (int i = 0; i < root.GetSandGroupCount(); ++i) out << (i == 0 ? " " : ", ") << Utf8(root.GetSandGroup(i));
+    for (int i = 0; i < root.GetSandGroupCount(); ++i) {
+        out << (i == 0 ? " " : ", ") << Utf8(root.GetSandGroup(i));
+    }
     out << "\n";
 }
 

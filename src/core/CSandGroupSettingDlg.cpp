@@ -21,11 +21,13 @@ constexpr int kToggleDecidingRow = 2;
 
 }  // namespace
 
-CSandGroupSettingDlg::CSandGroupSettingDlg(CORQLogDataManager& root) : CDialog(IDD_SAND_GROUP_SETTING), m_root(root)
+CSandGroupSettingDlg::CSandGroupSettingDlg(CORQLogDataManager& root)
+    : CDialog(IDD_SAND_GROUP_SETTING), m_root(root)
 {
     AddControl(IDC_LEVEL_COMBO, m_comboLevel);
     AddControl(IDC_SAND_GROUP_GRID, m_gridSandGroup);
-    AddHandler(IDC_LEVEL_COMBO, ControlEvent::SelChange, [this](const ControlNotification&) { OnLevelChanged(); });
+    AddHandler(IDC_LEVEL_COMBO, ControlEvent::SelChange,
+               [this](const ControlNotification&) { OnLevelChanged(); });
     AddHandler(IDC_SAND_GROUP_GRID, ControlEvent::HeaderClick,
                [this](const ControlNotification& notification) { OnHeaderClick(notification); });
 }

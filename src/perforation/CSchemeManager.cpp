@@ -64,7 +64,9 @@ void CSchemeManager::GetArrayType(CStringArray& list) { list.Copy(m_strarrayType
 void CSchemeManager::SaveConFile(CKVMFile& file) const
 {
     settings::WriteBegin(file);
-    for (const TextMember& text : kTextMembers) settings::WriteValue(file, text.key, (this->*text.member).GetString());
+    for (const TextMember& text : kTextMembers) {
+        settings::WriteValue(file, text.key, (this->*text.member).GetString());
+    }
     settings::WriteValue(file, kSandTypeKey, m_iSandType);
     for (const auto& [key, list] : ClassWideLists()) settings::WriteStringList(file, key, *list);
     settings::WriteEnd(file);

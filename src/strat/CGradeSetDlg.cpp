@@ -63,14 +63,17 @@ void CGradeSetDlg::FillGrid()
 int CGradeSetDlg::GradeOfKey(int key) const
 {
     const auto found = m_mapitpGrade.find(key);
-    return found == m_mapitpGrade.end() ? -1 : CWellDataManager::ConvertStratumTypeToStratumGrade(found->second.second);
+    return found == m_mapitpGrade.end()
+               ? -1
+               : CWellDataManager::ConvertStratumTypeToStratumGrade(found->second.second);
 }
 
 void CGradeSetDlg::OnOK()
 {
     m_mapitpGrade.clear();
     for (int row = 1; row < m_gridGrade.GetRowCount(); ++row) {
-        m_mapitpGrade[row - 1] = {m_gridGrade.GetItemText(row, kNameColumn), m_gridGrade.GetItemText(row, kLevelColumn)};
+        m_mapitpGrade[row - 1] = {m_gridGrade.GetItemText(row, kNameColumn),
+                                  m_gridGrade.GetItemText(row, kLevelColumn)};
     }
     const int group = GradeOfKey(kOilGroupKey);
     const int stratum = GradeOfKey(kSubLayerKey);

@@ -28,7 +28,8 @@ CComboBox& Levels(CDialog& dialog) { return dialog.GetControl<CComboBox>(IDC_LEV
 std::vector<CString> Marks(CDialog& dialog)
 {
     std::vector<CString> marks;
-    for (int row = 1; row < Grid(dialog).GetRowCount(); ++row) marks.push_back(Grid(dialog).GetItemText(row, 1));
+    const CGridCtrl& grid = Grid(dialog);
+    for (int row = 1; row < grid.GetRowCount(); ++row) marks.push_back(grid.GetItemText(row, 1));
     return marks;
 }
 

@@ -25,22 +25,26 @@ Outcome RunOrqlog(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // A small project without a settings folder: two oil groups, four sub-layers.
 class SettingsCommandsTest : public ::testing::Test {
 protected:
     SettingsCommandsTest() : m_project(false)
     {
-        std::ofstream(m_project.Root() / "wells.csv") << U8(u8"name,x,y,z\n北1-1,100,200,150\n北1-2,110,210,151\n");
-        std::ofstream(m_project.Root() / "strata.csv") << U8(
-            u8"well,grade,stratum,parent,top,thickness\n"
-            u8"北1-1,0,萨一,,1000,20\n"
-            u8"北1-1,0,萨二,,1020,20\n"
-            u8"北1-1,1,萨一1,萨一,1000,8\n"
-            u8"北1-1,1,萨一2,萨一,1008,12\n"
-            u8"北1-1,1,萨二1,萨二,1020,10\n"
-            u8"北1-2,1,萨二2,萨二,1030,10\n");
+        std::ofstream(m_project.Root() / "wells.csv")
+            << U8(u8"name,x,y,z\n北1-1,100,200,150\n北1-2,110,210,151\n");
+        std::ofstream(m_project.Root() / "strata.csv")
+            << U8(u8"well,grade,stratum,parent,top,thickness\n"
+                  u8"北1-1,0,萨一,,1000,20\n"
+                  u8"北1-1,0,萨二,,1020,20\n"
+                  u8"北1-1,1,萨一1,萨一,1000,8\n"
+                  u8"北1-1,1,萨一2,萨一,1008,12\n"
+                  u8"北1-1,1,萨二1,萨二,1020,10\n"
+                  u8"北1-2,1,萨二2,萨二,1030,10\n");
     }
 
     Outcome Run(std::vector<std::string> args)
@@ -57,7 +61,8 @@ TEST_F(SettingsCommandsTest, GradesShowsTheLevelsAndTheRootsGrades)
 {
     const Outcome shown = Run({"grades"});
     ASSERT_EQ(shown.status, 0) << shown.err;
-    EXPECT_TRUE(Contains(shown.out, U8(u8"  0  油组  一级  grade 0\n  1  小层  二级  grade 1\n  2  单元  三级  grade 2\n")))
+    EXPECT_TRUE(Contains(
+        shown.out, U8(u8"  0  油组  一级  grade 0\n  1  小层  二级  grade 1\n  2  单元  三级  grade 2\n")))
         << shown.out;
     EXPECT_TRUE(Contains(shown.out, "root grades: oil group 0, sub-layer 1, unit 2")) << shown.out;
     EXPECT_FALSE(HasSettings());
@@ -79,7 +84,8 @@ TEST_F(SettingsCommandsTest, GradesRefusedByTheDialogPrintsItsMessageAndSavesNot
 {
     const Outcome refused = Run({"grades", "--set", U8(u8"油组=二级"), U8(u8"小层=一级")});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, U8(u8"油组级别必须小于等于小层，小层级别必须小于等于单元，请重新设置对应关系！\n"));
+    EXPECT_EQ(refused.err,
+              U8(u8"油组级别必须小于等于小层，小层级别必须小于等于单元，请重新设置对应关系！\n"));
     EXPECT_FALSE(HasSettings());
 }
 
@@ -151,7 +157,8 @@ TEST(SettingsDemoTest, DemoConfirmsLevelsAndSandGroupsThroughTheDialogs)
 {
     const Outcome demo = RunOrqlog({"demo"});
     ASSERT_EQ(demo.status, 0) << demo.err;
-    EXPECT_TRUE(Contains(demo.out, U8(u8"levels 二级 / 一级 / 三级: refused, the dialog says 油组级别必须小于等于小层")))
+    EXPECT_TRUE(Contains(
+        demo.out, U8(u8"levels 二级 / 一级 / 三级: refused, the dialog says 油组级别必须小于等于小层")))
         << demo.out;
     EXPECT_TRUE(Contains(demo.out, U8(u8"levels 一级 / 二级 / 二级: confirmed"))) << demo.out;
     EXPECT_TRUE(Contains(demo.out, "root grades: oil group 0, sub-layer 1, unit 1")) << demo.out;

@@ -73,11 +73,12 @@ void FillMembers(CSchemeManager& scheme)
 bool SameMembers(const CSchemeManager& a, const CSchemeManager& b)
 {
     return a.m_strWellName == b.m_strWellName && a.m_strWellNameOther == b.m_strWellNameOther &&
-           a.m_strType == b.m_strType && a.m_strFinish == b.m_strFinish && a.m_strShootType == b.m_strShootType &&
-           a.m_strRequest == b.m_strRequest && a.m_strRemark == b.m_strRemark && a.m_strWater == b.m_strWater &&
-           a.m_strOil == b.m_strOil && a.m_strDistance == b.m_strDistance && a.m_strDepth == b.m_strDepth &&
-           a.m_strWorker == b.m_strWorker && a.m_strWorkDate == b.m_strWorkDate && a.m_strChecker == b.m_strChecker &&
-           a.m_strBoss == b.m_strBoss && a.m_iSandType == b.m_iSandType;
+           a.m_strType == b.m_strType && a.m_strFinish == b.m_strFinish &&
+           a.m_strShootType == b.m_strShootType && a.m_strRequest == b.m_strRequest &&
+           a.m_strRemark == b.m_strRemark && a.m_strWater == b.m_strWater && a.m_strOil == b.m_strOil &&
+           a.m_strDistance == b.m_strDistance && a.m_strDepth == b.m_strDepth &&
+           a.m_strWorker == b.m_strWorker && a.m_strWorkDate == b.m_strWorkDate &&
+           a.m_strChecker == b.m_strChecker && a.m_strBoss == b.m_strBoss && a.m_iSandType == b.m_iSandType;
 }
 
 TEST_F(SchemeManagerTest, ListsBelongToTheClassAndCopiesTakeOnlyTheMembers)
@@ -87,7 +88,8 @@ TEST_F(SchemeManagerTest, ListsBelongToTheClassAndCopiesTakeOnlyTheMembers)
     EXPECT_TRUE(other.m_strBoss.IsEmpty());
     EXPECT_EQ(other.m_iSandType, 0);
 
-    const ClassWideLists lists{List({"射孔完井"}), List({"限流", "定向"}), List({"备注"}), List({}), List({"压裂"})};
+    const ClassWideLists lists{List({"射孔完井"}), List({"限流", "定向"}), List({"备注"}), List({}),
+                               List({"压裂"})};
     SetLists(m_scheme, lists);
     EXPECT_EQ(ListsSeenBy(other), lists);
 
@@ -108,7 +110,8 @@ TEST_F(SchemeManagerTest, NestedBlockRoundTripsMembersAndLists)
 {
     const ScratchProject project;
     FillMembers(m_scheme);
-    const ClassWideLists lists{List({"a", "", "射孔"}), List({}), List({"备注"}), List({"r1", "r2"}), List({"t"})};
+    const ClassWideLists lists{List({"a", "", "射孔"}), List({}), List({"备注"}), List({"r1", "r2"}),
+                               List({"t"})};
     SetLists(m_scheme, lists);
     const bool written = settings::WriteFile("Scheme.cfg", nullptr, [this](CKVMFile& file) {
         settings::WriteKey(file, "m_Scheme");
@@ -123,7 +126,8 @@ TEST_F(SchemeManagerTest, NestedBlockRoundTripsMembersAndLists)
     EXPECT_EQ(records[2], (rawrecords::Record{settings::kBeginRecord, {}}));
     EXPECT_EQ(records[3].elements, (std::vector<rawrecords::Element>{"m_strWellName", "北1-1"}));
     EXPECT_EQ(records[18].elements, (std::vector<rawrecords::Element>{"m_iSandType", 3}));
-    EXPECT_EQ(records[19].elements, (std::vector<rawrecords::Element>{"m_strarrayFinish", 3, "a", "", "射孔"}));
+    EXPECT_EQ(records[19].elements,
+              (std::vector<rawrecords::Element>{"m_strarrayFinish", 3, "a", "", "射孔"}));
     EXPECT_EQ(records[23].elements, (std::vector<rawrecords::Element>{"m_strarrayType", 1, "t"}));
 
     SetLists(m_scheme, {List({"x"}), List({"y"}), List({"z"}), List({"w"}), List({"v"})});
@@ -146,13 +150,14 @@ TEST_F(SchemeManagerTest, BlockWithoutSomeKeysKeepsThoseValues)
     FillMembers(m_scheme);
     SetLists(m_scheme, {List({"keep"}), List({}), List({}), List({}), List({})});
     using rawrecords::Record;
-    ASSERT_TRUE(rawrecords::Write(project.SettingsFile("Scheme.cfg"),
-                                  {{settings::kBeginRecord, {}},
-                                   {settings::kValueRecord, {"m_strBoss", "赵六"}},
-                                   {settings::kValueRecord, {"m_strarrayRemark", 1, "新"}},
-                                   {settings::kValueRecord, {"m_strWater", 5}},  // an int where a text belongs
-                                   {settings::kEndRecord, {}},
-                                   {settings::kEndRecord, {}}}));
+    ASSERT_TRUE(
+        rawrecords::Write(project.SettingsFile("Scheme.cfg"),
+                          {{settings::kBeginRecord, {}},
+                           {settings::kValueRecord, {"m_strBoss", "赵六"}},
+                           {settings::kValueRecord, {"m_strarrayRemark", 1, "新"}},
+                           {settings::kValueRecord, {"m_strWater", 5}},  // an int where a text belongs
+                           {settings::kEndRecord, {}},
+                           {settings::kEndRecord, {}}}));
     CSchemeManager expected = m_scheme;
     expected.m_strBoss = "赵六";
     CKVMFile file;

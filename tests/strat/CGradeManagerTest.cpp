@@ -97,9 +97,8 @@ TEST_F(GradeManagerFileTest, SavedLevelsReadBackAsOneRecordOfTriples)
 
 TEST_F(GradeManagerFileTest, EntriesTheFileLacksKeepTheirValues)
 {
-    WriteFile({kBegin,
-               {settings::kValueRecord, {"m_mapitpGrade", 2, 0, "油组", "二级", 1, "小层", "四级"}},
-               kEnd});
+    WriteFile(
+        {kBegin, {settings::kValueRecord, {"m_mapitpGrade", 2, 0, "油组", "二级", 1, "小层", "四级"}}, kEnd});
     m_manager.ReadConFile();
     EXPECT_EQ(m_manager.GetGradeMap(),
               (CGradeManager::GradeMap{{0, {"油组", "二级"}}, {1, {"小层", "四级"}}, {2, {"单元", "三级"}}}));
@@ -121,7 +120,8 @@ TEST_F(GradeManagerFileTest, CountBeyondTheElementsReadsTheWholeTriplesPresent)
 {
     // The claimed count is far beyond the record; the last triple lacks its level.
     WriteFile({kBegin,
-               {settings::kValueRecord, {"m_mapitpGrade", INT_MAX, 0, "油组", "二级", 7, "砂组", "三级", 1, "小层"}},
+               {settings::kValueRecord,
+                {"m_mapitpGrade", INT_MAX, 0, "油组", "二级", 7, "砂组", "三级", 1, "小层"}},
                {settings::kValueRecord, {"m_unknown", 1}},
                kEnd});
     m_manager.ReadConFile();

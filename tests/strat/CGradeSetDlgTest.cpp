@@ -58,8 +58,8 @@ protected:
 
 TEST_F(GradeSetDlgTest, OpensWithOneRowPerUnitKindAndTheFiveLevelsToPickFrom)
 {
-    m_root.GetGradeManager()->SetGradeMap({{0, {"油组", "一级"}}, {1, {"小层", "二级"}}, {2, {"单元", "三级"}},
-                                           {5, {"砂组", "四级"}}});
+    m_root.GetGradeManager()->SetGradeMap(
+        {{0, {"油组", "一级"}}, {1, {"小层", "二级"}}, {2, {"单元", "三级"}}, {5, {"砂组", "四级"}}});
     CStringArray levels;
     for (const char* level : {"一级", "二级", "三级", "四级", "五级"}) levels.Add(level);
     ScriptedModalDriver user{
@@ -105,7 +105,8 @@ TEST_F(GradeSetDlgTest, LevelsInOrderAreStoredSavedAndGivenToTheRoot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grades.sediment);
-        ScriptedModalDriver user{PickLevels(c.levels[0], c.levels[1], c.levels[2]), ScriptedModalDriver::Click(IDOK)};
+        ScriptedModalDriver user{PickLevels(c.levels[0], c.levels[1], c.levels[2]),
+                                 ScriptedModalDriver::Click(IDOK)};
         EXPECT_EQ(Run(user), 1);
         EXPECT_EQ(Grades(), c.grades);
         EXPECT_TRUE(m_messages.Requests().empty());
@@ -118,11 +119,11 @@ TEST_F(GradeSetDlgTest, LevelsInOrderAreStoredSavedAndGivenToTheRoot)
         EXPECT_EQ(reread.GetGradeMap(), expected);
     }
     // The file holds the last confirmed levels as three triples.
-    const std::vector<rawrecords::Record> records = rawrecords::Read(m_project.SettingsFile("GradeManager.cfg"));
+    const std::vector<rawrecords::Record> records =
+        rawrecords::Read(m_project.SettingsFile("GradeManager.cfg"));
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[1].elements,
-              (std::vector<rawrecords::Element>{"m_mapitpGrade", 3, 0, "油组", "四级", 1, "小层", "四级", 2, "单元",
-                                                "四级"}));
+    EXPECT_EQ(records[1].elements, (std::vector<rawrecords::Element>{"m_mapitpGrade", 3, 0, "油组", "四级", 1,
+                                                                     "小层", "四级", 2, "单元", "四级"}));
 }
 
 TEST_F(GradeSetDlgTest, LevelsOutOfOrderAreRefusedAndTheDialogStaysOpen)

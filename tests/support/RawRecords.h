@@ -29,8 +29,11 @@ inline bool Write(const std::filesystem::path& path, const std::vector<Record>& 
     for (const Record& record : records) {
         file.SetRecordNumber(record.number);
         for (const Element& element : record.elements) {
-            if (const auto* text = std::get_if<std::string>(&element)) file.AddRecordElement(text->c_str());
-            else file.AddRecordElement(std::get<int>(element));
+            if (const auto* text = std::get_if<std::string>(&element)) {
+                file.AddRecordElement(text->c_str());
+            } else {
+                file.AddRecordElement(std::get<int>(element));
+            }
         }
         file.WriteNextRecord();
     }
@@ -50,9 +53,13 @@ inline std::vector<Record> Read(const std::filesystem::path& path)
         for (int index = 0;; ++index) {
             CString text;
             int value = 0;
-            if (file.GetRecordElement(index, text)) record.elements.emplace_back(text.str());
-            else if (file.GetRecordElement(index, value)) record.elements.emplace_back(value);
-            else break;
+            if (file.GetRecordElement(index, text)) {
+                record.elements.emplace_back(text.str());
+            } else if (file.GetRecordElement(index, value)) {
+                record.elements.emplace_back(value);
+            } else {
+                break;
+            }
         }
     }
     return records;
