@@ -33,14 +33,14 @@ enum class ElementKind : unsigned char { String = 1, Int = 2, Double = 3, Float 
 constexpr std::size_t FixedPayloadSize(ElementKind kind)
 {
     switch (kind) {
-    case ElementKind::Int:
-        return sizeof(std::int32_t);
-    case ElementKind::Double:
-        return sizeof(double);
-    case ElementKind::Float:
-        return sizeof(float);
-    default:
-        return 0;
+        case ElementKind::Int:
+            return sizeof(std::int32_t);
+        case ElementKind::Double:
+            return sizeof(double);
+        case ElementKind::Float:
+            return sizeof(float);
+        default:
+            return 0;
     }
 }
 
