@@ -56,15 +56,15 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 
 Command GradesCommand()
 {
-    return {"grades",
-            "show the grade levels, or change them through the grade-level dialog",
-            "PROJECT [--set UNIT=LEVEL...] [--encoding gbk]",
-            Details(),
-            {EncodingOption(),
-             {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"}},
-            1,
-            1,
-            RunGrades};
+    return {
+        "grades",
+        "show the grade levels, or change them through the grade-level dialog",
+        "PROJECT [--set UNIT=LEVEL...] [--encoding gbk]",
+        Details(),
+        {EncodingOption(), {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"}},
+        1,
+        1,
+        RunGrades};
 }
 
 }  // namespace orqlog
