@@ -18,9 +18,6 @@ class CSandGroupSettingDlg : public CDialog {
 public:
     explicit CSandGroupSettingDlg(CORQLogDataManager& root);
 
-    // The grade whose strata the grid shows.
-    int GetSelectedGrade() const { return m_iGrade; }
-
 protected:
     void OnInitDialog() override;
     void OnOK() override;
