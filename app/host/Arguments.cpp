@@ -10,11 +10,12 @@
 
 namespace orqlog {
 
-CString GbkArgument(const std::string& utf8Text, const char* what)
+CString GbkArgument(const std::string& utf8Text, const std::string& what)
 {
     std::string gbkText;
     if (!gbk::TryFromUtf8(utf8Text, gbkText)) {
-        throw InputError(what, 0, "\"" + utf8Text + "\" is not valid UTF-8 or has characters GBK cannot hold");
+        throw InputError(what, 0,
+                         "\"" + utf8Text + "\" is not valid UTF-8 or has characters GBK cannot hold");
     }
     return CString(std::move(gbkText));
 }

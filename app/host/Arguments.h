@@ -10,7 +10,7 @@ class Project;
 
 // A text argument of the command line (UTF-8) as the library's GBK; an InputError naming the
 // argument when it cannot be converted.
-CString GbkArgument(const std::string& utf8Text, const char* what);
+CString GbkArgument(const std::string& utf8Text, const std::string& what);
 
 // The well named by an argument, in GBK; an InputError when the project has no such well.
 CString WellArgument(Project& project, const std::string& utf8Name);

@@ -3,7 +3,7 @@
 #include "dialogs/ResourceIds.h"
 #include "framework/dialog/CDialog.h"
 #include "grid/CGridCtrl.h"
-#include "host/GbkArgument.h"
+#include "host/Arguments.h"
 #include "host/InputError.h"
 #include "host/Terminal.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/CORQLogDataManager.h"
 #include "framework/dialog/ModalDriver.h"
+#include "host/Arguments.h"
 #include "host/Commands.h"
-#include "host/GbkArgument.h"
 #include "host/InputError.h"
 #include "host/Project.h"
 #include "host/ProjectOptions.h"

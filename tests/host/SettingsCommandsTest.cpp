@@ -100,7 +100,7 @@ TEST_F(SettingsCommandsTest, BadGradeArgumentsAreInputErrors)
         {U8(u8"油组=六级"), U8(u8"unknown level \"六级\"; the levels are 一级, 二级, 三级, 四级, 五级")},
         {U8(u8"油组"), U8(u8"\"油组\" is not of the form UNIT=LEVEL")},
         {U8(u8"=一级"), "is not of the form UNIT=LEVEL"},
-        {"\xB1\xB1=x", "is not text the project can hold"},
+        {"\xB1\xB1=x", "is not valid UTF-8 or has characters GBK cannot hold"},
     };
     for (const Case& c : cases) {
         const Outcome result = Run({"grades", "--set", c.argument});

@@ -112,8 +112,8 @@ TEST_F(CKVMFileTest, MissingElementOrOtherKindLeavesTargetUnchanged)
 
 TEST_F(CKVMFileTest, ElementsOfALongRecordInAnyOrder)
 {
-    Record record{153, {}};
-    for (int i = 0; i < 40; ++i) record.elements.push_back(i);
+    Record record{153, std::vector<Element>(40)};
+    for (int i = 0; i < 40; ++i) record.elements[i] = i;
     ASSERT_NE(WriteRecords(m_path, {record}), 0);
     CKVMFile file;
     ASSERT_NE(file.Open(m_path.c_str(), CKVMFile::modeRead), 0);
