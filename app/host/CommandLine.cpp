@@ -1,6 +1,10 @@
 #include "host/CommandLine.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/InputError.h"
 
@@ -9,11 +13,23 @@ namespace {
 
 constexpr int kFailure = 1;
 
+// Prints name and text pairs as two aligned columns.
+void PrintTable(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows)
+{
+    std::size_t width = 0;
+    for (const auto& [name, text] : rows) width = std::max(width, name.size());
+    for (const auto& [name, text] : rows) {
+        out << "  " << name << std::string(width - name.size() + 2, ' ') << text << "\n";
+    }
+}
+
 void PrintOverview(std::ostream& out)
 {
     out << "orqlog: interpretation data of a well-log project, on the command line.\n\n"
            "usage: orqlog <command> [arguments] [options]\n\ncommands:\n";
-    for (const Command& command : Commands()) out << "  " << command.name << "\t" << command.summary << "\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Command& command : Commands()) rows.emplace_back(command.name, command.summary);
+    PrintTable(out, rows);
     out << "\n`orqlog <command> --help` tells more about one command.\n";
 }
 
@@ -21,11 +37,11 @@ void PrintCommandHelp(const Command& command, std::ostream& out)
 {
     out << "usage: orqlog " << command.name << " " << command.usage << "\n\n" << command.summary << "\n";
     if (!command.details.empty()) out << "\n" << command.details << "\n";
-    if (!command.options.empty()) {
-        out << "\noptions:\n";
-        for (const OptionSpec& option : command.options) out << "  " << option.name << "\t" << option.help << "\n";
-    }
-    out << "  --help\tshow this text\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const OptionSpec& option : command.options) rows.emplace_back(option.name, option.help);
+    rows.emplace_back("--help", "show this text");
+    out << "\noptions:\n";
+    PrintTable(out, rows);
 }
 
 const OptionSpec* FindOption(const Command& command, const std::string& name)
@@ -54,7 +70,8 @@ ParsedArgs Parse(const Command& command, const std::vector<std::string>& args)
             values.push_back(args[++i]);
         } else if (option->arity == OptionSpec::Arity::Many) {
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) values.push_back(args[++i]);
-            if (values.empty()) throw InputError("orqlog " + command.name, 0, arg + " needs at least one value");
+            if (values.empty())
+                throw InputError("orqlog " + command.name, 0, arg + " needs at least one value");
         }
     }
     const int count = static_cast<int>(parsed.positionals.size());
