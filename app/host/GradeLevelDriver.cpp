@@ -4,6 +4,7 @@
 #include "framework/dialog/CDialog.h"
 #include "grid/CGridCtrl.h"
 #include "host/Arguments.h"
+#include "host/GridRows.h"
 #include "host/InputError.h"
 #include "host/Terminal.h"
 
@@ -13,14 +14,6 @@ namespace {
 // The grid as the user sees it: the unit kind in column 0, its level in column 1.
 constexpr int kUnitKindColumn = 0;
 constexpr int kLevelColumn = 1;
-
-int FindUnitKindRow(const CGridCtrl& grid, const CString& unitKind)
-{
-    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
-        if (grid.GetItemText(row, kUnitKindColumn) == unitKind) return row;
-    }
-    return -1;
-}
 
 // "a, b, c" of the texts in one column of the data rows, or of a cell's options.
 std::string Listed(const CStringArray& texts)
@@ -60,7 +53,7 @@ void GradeLevelDriver::Drive(CDialog& dialog)
 {
     CGridCtrl& grid = dialog.GetControl<CGridCtrl>(IDC_GRADE_GRID);
     for (const LevelChoice& choice : m_choices) {
-        const int row = FindUnitKindRow(grid, choice.unitKind);
+        const int row = FindDataRow(grid, kUnitKindColumn, choice.unitKind);
         if (row < 0) {
             throw InputError(m_where, 0,
                              "unknown unit kind \"" + Utf8(choice.unitKind) + "\"; the project has " +

@@ -6,6 +6,7 @@
 #include "framework/dialog/CComboBox.h"
 #include "framework/dialog/CDialog.h"
 #include "grid/CGridCtrl.h"
+#include "host/GridRows.h"
 #include "host/InputError.h"
 #include "host/Terminal.h"
 #include "welldb/CWellDataManager.h"
@@ -16,14 +17,6 @@ namespace {
 // The grid as the user sees it: the stratum in column 0, its tick in column 1.
 constexpr int kNameColumn = 0;
 constexpr int kTickColumn = 1;
-
-bool IsListed(const CGridCtrl& grid, const CString& name)
-{
-    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
-        if (grid.GetItemText(row, kNameColumn) == name) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -40,7 +33,7 @@ void SandGroupDriver::Drive(CDialog& dialog)
 
     CGridCtrl& grid = dialog.GetControl<CGridCtrl>(IDC_SAND_GROUP_GRID);
     for (const CString& name : m_names) {
-        if (!IsListed(grid, name)) {
+        if (FindDataRow(grid, kNameColumn, name) < 0) {
             throw InputError(m_where, 0,
                              "\"" + Utf8(name) + "\" is not a stratum at grade " + std::to_string(m_grade));
         }
