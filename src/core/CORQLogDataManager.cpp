@@ -148,7 +148,9 @@ void CORQLogDataManager::ClearData()
     m_strarraySandGroup.RemoveAll();
 }
 
-void CORQLogDataManager::DeleteData(CString wellName) { (void)wellName; }
+// Grade levels, sand groups and schemes hold nothing per well.
+void CORQLogDataManager::DeleteData([[maybe_unused]] CString wellName) {}
+
 int CORQLogDataManager::GetStratumCount(int grade) const
 {
     return m_pWellDataManager ? m_pWellDataManager->GetStratumCount(grade) : 0;

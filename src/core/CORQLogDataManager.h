@@ -47,6 +47,11 @@ public:
     CORQLogWellInterStratum* GetWellInterStratum(int wellIndex);
     CORQLogWellInterStratum* GetWellInterStratum(const char* wellName);
 
+    // Each runs over the sub-managers in one fixed order, so that readers which consult others
+    // find them loaded. A sub-manager whose file is missing keeps what it holds; loading
+    // another project into the same root therefore starts with ClearData. ClearData keeps the
+    // grade settings, the schemes and the database. DeleteData tells every manager that keeps
+    // data per well to forget that well, and saves nothing.
     void LoadDataFromFile();
     void SaveDataToFile();
     void ClearData();
