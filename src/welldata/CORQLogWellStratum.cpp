@@ -42,9 +42,7 @@ void CloseGapsAndOverlaps(CWellStratum& strata)
 
 ORQLOGWELLSTRATUM* CORQLogWellStratum::GetDataByName(const char* name)
 {
-    WELLSTRATUM* record = List() ? List()->GetDataByName(name) : nullptr;
-    ORQLOGWELLSTRATUM* view = Show(record);
-    return record ? view : nullptr;
+    return Show(List() ? List()->GetDataByName(name) : nullptr);
 }
 
 double CORQLogWellStratum::GetStratumTopDepth() const

@@ -41,8 +41,9 @@ public:
     // The embedded record view aimed at the record at index; an unaimed view or an index outside
     // the list raises CInvalidArgException.
     ORQLOGWELLSTRATUM* GetData(int index) { return RecordAt(index); }
-    // The embedded record view aimed at the stratum of that name; null (the embedded view then
-    // aimed at nothing) when the list has no such stratum or the view is unaimed.
+    // The embedded record view aimed at the stratum of that name; never null. When the list has
+    // no such stratum, or this view is unaimed, the record view is aimed at nothing (IsAimed()
+    // tells), so a caller that reads it without asking gets 0 and empty text, not a crash.
     ORQLOGWELLSTRATUM* GetDataByName(const char* name);
 
     // Top of the first and bottom of the last stratum; 0 when unaimed or empty.

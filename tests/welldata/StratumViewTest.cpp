@@ -135,7 +135,10 @@ TEST_F(StratumViewTest, SummaryDepthsAndLookUps)
     EXPECT_EQ(byName, m_view.GetData(0));  // the one embedded record view
     EXPECT_EQ(byName->GetName(), CString("S0"));
     EXPECT_EQ(m_view.GetDataByName("S1")->GetIndex(), 1);
-    EXPECT_EQ(m_view.GetDataByName("missing"), nullptr);
+    ORQLOGWELLSTRATUM* missing = m_view.GetDataByName("missing");
+    EXPECT_EQ(missing, byName);
+    EXPECT_FALSE(missing->IsAimed());
+    EXPECT_EQ(missing->GetTopDepth(), 0.0);
 }
 
 TEST_F(StratumViewTest, EmptyOrUnaimedViewAnswersNothingAndChangesNothing)
@@ -145,7 +148,10 @@ TEST_F(StratumViewTest, EmptyOrUnaimedViewAnswersNothingAndChangesNothing)
     EXPECT_EQ(unaimed.GetStratumCount(), 0);
     EXPECT_EQ(unaimed.GetStratumTopDepth(), 0.0);
     EXPECT_EQ(unaimed.GetStratumBottomDepth(), 0.0);
-    EXPECT_EQ(unaimed.GetDataByName("S0"), nullptr);
+    ORQLOGWELLSTRATUM* byName = unaimed.GetDataByName("S0");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_FALSE(byName->IsAimed());
+    EXPECT_TRUE(byName->GetName().IsEmpty());
     int start = 0;
     int stop = 0;
     EXPECT_EQ(unaimed.GetStartAndStopIndex(0.0, 9000.0, start, stop), 0);
