@@ -123,12 +123,36 @@ TEST_F(SchemeManagerTest, NestedBlockRoundTripsMembersAndLists)
     // The block's layout: begin, sixteen members, five lists, end.
     const std::vector<rawrecords::Record> records = rawrecords::Read(project.SettingsFile("Scheme.cfg"));
     ASSERT_EQ(records.size(), 1u + 1 + 1 + 16 + 5 + 1 + 1 + 1);
+    using Elements = std::vector<rawrecords::Element>;
+    const Elements block[] = {
+        {"m_strWellName", "北1-1"},
+        {"m_strWellNameOther", "北1-2"},
+        {"m_strType", "压裂"},
+        {"m_strFinish", "射孔完井"},
+        {"m_strShootType", "限流"},
+        {"m_strRequest", "要求"},
+        {"m_strRemark", ""},
+        {"m_strWater", "12.5"},
+        {"m_strOil", "3"},
+        {"m_strDistance", "0.8"},
+        {"m_strDepth", "1203.4"},
+        {"m_strWorker", "张三"},
+        {"m_strWorkDate", "2024-05-06"},
+        {"m_strChecker", "李四"},
+        {"m_strBoss", "王五"},
+        {"m_iSandType", 3},
+        {"m_strarrayFinish", 3, "a", "", "射孔"},
+        {"m_strarrayShootType", 0},
+        {"m_strarrayRemark", 1, "备注"},
+        {"m_strarrayRequest", 2, "r1", "r2"},
+        {"m_strarrayType", 1, "t"},
+    };
     EXPECT_EQ(records[2], (rawrecords::Record{settings::kBeginRecord, {}}));
-    EXPECT_EQ(records[3].elements, (std::vector<rawrecords::Element>{"m_strWellName", "北1-1"}));
-    EXPECT_EQ(records[18].elements, (std::vector<rawrecords::Element>{"m_iSandType", 3}));
-    EXPECT_EQ(records[19].elements,
-              (std::vector<rawrecords::Element>{"m_strarrayFinish", 3, "a", "", "射孔"}));
-    EXPECT_EQ(records[23].elements, (std::vector<rawrecords::Element>{"m_strarrayType", 1, "t"}));
+    for (std::size_t i = 0; i < std::size(block); ++i) {
+        EXPECT_EQ(records[3 + i].number, settings::kValueRecord) << i;
+        EXPECT_EQ(records[3 + i].elements, block[i]) << i;
+    }
+    EXPECT_EQ(records[24].number, settings::kEndRecord);
 
     SetLists(m_scheme, {List({"x"}), List({"y"}), List({"z"}), List({"w"}), List({"v"})});
     CSchemeManager reader;
