@@ -5,6 +5,7 @@
 #include "host/Project.h"
 #include "host/ProjectOptions.h"
 #include "host/RecordingMessageBox.h"
+#include "host/SavedSettingsCheck.h"
 #include "host/SettingsFolder.h"
 #include "host/SettingsListing.h"
 #include "host/Terminal.h"
@@ -48,6 +49,7 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     // The dialog saved the levels; the root's grades that follow from them go with its settings.
     root.SaveDataToFile();
     settingsFolder.Keep();
+    ConfirmSettingsSaved(root, project.SettingsFolder());
     PrintGradeLevels(root, out);
     return 0;
 }

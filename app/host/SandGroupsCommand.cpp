@@ -8,6 +8,7 @@
 #include "host/Project.h"
 #include "host/ProjectOptions.h"
 #include "host/SandGroupDriver.h"
+#include "host/SavedSettingsCheck.h"
 #include "host/SettingsFolder.h"
 #include "host/SettingsListing.h"
 #include "welldb/WellValues.h"
@@ -29,8 +30,12 @@ int ParseGrade(const std::string& text)
 
 int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    if (args.Has("--grade") && !args.Has("--set")) {
-        throw InputError(kWhere, 0, "--grade needs --set with the sand groups of that grade");
+    const bool changing = args.Has("--set") || args.Has("--none");
+    if (args.Has("--set") && args.Has("--none")) {
+        throw InputError(kWhere, 0, "--set and --none exclude each other");
+    }
+    if (args.Has("--grade") && !changing) {
+        throw InputError(kWhere, 0, "--grade needs --set with the sand groups of that grade, or --none");
     }
     const int givenGrade = args.Has("--grade") ? ParseGrade(args.Value("--grade")) : -1;
     std::vector<CString> names;
@@ -38,13 +43,14 @@ int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 
     Project project(args.positionals.at(0), EncodingOf(args), err);
     CORQLogDataManager& root = project.Root();
-    if (args.Has("--set")) {
+    if (changing) {
         SettingsFolderForSaving settingsFolder(project.SettingsFolder());
         SandGroupDriver user(givenGrade >= 0 ? givenGrade : root.GetGradeSandGroup(), names, kWhere);
         const ModalDriverScope userScope(user);
         if (!root.SetupSandGroupDlg()) throw InputError(kWhere, 0, "the sand groups were not changed");
         root.SaveDataToFile();
         settingsFolder.Keep();
+        ConfirmSettingsSaved(root, project.SettingsFolder());
     }
     PrintSandGroups(root, out);
     return 0;
@@ -56,13 +62,15 @@ Command SandGroupsCommand()
 {
     return {"sand-groups",
             "show the sand groups, or set them through the sand-group dialog",
-            "PROJECT [--grade N] [--set NAME...] [--encoding gbk]",
+            "PROJECT [--grade N] [--set NAME... | --none] [--encoding gbk]",
             "--set picks the level of grade N (0 to 4; the current sand-group grade when --grade is\n"
             "not given) in the dialog, ticks exactly the named strata of that grade and confirms; the\n"
-            "project's settings are then saved. A name that is not a stratum at that grade is refused.",
+            "project's settings are then saved. A name that is not a stratum at that grade is refused.\n"
+            "--none does the same with nothing ticked, leaving the project without sand groups.",
             {EncodingOption(),
              {"--grade", OptionSpec::Arity::One, "grade whose strata are the sand groups"},
-             {"--set", OptionSpec::Arity::Many, "the strata that are sand groups"}},
+             {"--set", OptionSpec::Arity::Many, "the strata that are sand groups"},
+             {"--none", OptionSpec::Arity::Flag, "no stratum is a sand group"}},
             1,
             1,
             RunSandGroups};

@@ -128,6 +128,34 @@ TEST_F(SettingsCommandsTest, SandGroupsSetTicksTheNamedStrataAndSaves)
 
     ASSERT_EQ(Run({"sand-groups", "--grade", "0", "--set", U8(u8"萨二")}).status, 0);
     EXPECT_EQ(Run({"sand-groups"}).out, U8(u8"sand-group grade 0 (一级)\nsand groups: 萨二\n"));
+
+    // --none confirms the dialog with nothing ticked, and the empty list lasts.
+    ASSERT_EQ(Run({"sand-groups", "--grade", "1", "--none"}).status, 0);
+    EXPECT_EQ(Run({"sand-groups"}).out, U8(u8"sand-group grade 1 (二级)\nsand groups: none\n"));
+}
+
+// The library's saves cannot report a failure; the commands find it by loading the project again.
+TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommand)
+{
+    struct Case {
+        const char* blocked;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"GradeManager.cfg", {"grades", "--set", U8(u8"单元=四级")}},
+        {"ORQLogData.cfg", {"grades", "--set", U8(u8"单元=四级")}},
+        {"SandGroup.cfg", {"sand-groups", "--set", U8(u8"萨一1")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const std::filesystem::path blocked = m_project.SettingsFile(c.blocked);
+        std::filesystem::create_directories(blocked);  // a folder where the file should go
+        const Outcome result = Run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(Contains(result.err, std::string("the settings could not be saved: ") + c.blocked))
+            << result.err;
+        std::filesystem::remove_all(m_project.Root() / "Log");
+    }
 }
 
 TEST_F(SettingsCommandsTest, BadSandGroupArgumentsAreInputErrors)
@@ -142,6 +170,7 @@ TEST_F(SettingsCommandsTest, BadSandGroupArgumentsAreInputErrors)
         {{"--grade", "5", "--set", "a"}, "--grade takes a grade from 0 to 4, not \"5\""},
         {{"--grade", "1x", "--set", "a"}, "--grade takes a grade from 0 to 4, not \"1x\""},
         {{"--grade", "1"}, "--grade needs --set"},
+        {{"--none", "--set", U8(u8"萨一1")}, "--set and --none exclude each other"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"sand-groups"};
