@@ -1,12 +1,15 @@
 #include "recordfile/ReplacingFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -32,6 +35,31 @@ void SyncFolder(const std::string& target)
     ::close(fd);
 }
 
+// Where a save must put the file, and with which permissions. An existing target is replaced
+// where it really lies, so a link to it keeps working, and keeps its permissions. A target
+// that may not be written (no write permission for anyone counts, as a read-only file does
+// for the user even with rights to override it) or that is not a plain file cannot be saved.
+struct TargetPlace {
+    std::string path;
+    std::optional<mode_t> mode;
+};
+
+std::optional<TargetPlace> PlaceOf(const std::string& target)
+{
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        if (errno != ENOENT) return std::nullopt;
+        return TargetPlace{target, std::nullopt};
+    }
+    const bool readOnly = (status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+    if (!S_ISREG(status.st_mode) || readOnly) return std::nullopt;
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (real == nullptr) return std::nullopt;
+    TargetPlace place{real, status.st_mode & 07777};
+    std::free(real);
+    return place;
+}
+
 }  // namespace
 
 ReplacingFile::~ReplacingFile() { Discard(); }
@@ -39,11 +67,19 @@ ReplacingFile::~ReplacingFile() { Discard(); }
 bool ReplacingFile::Open(const std::string& target)
 {
     Discard();
+    const std::optional<TargetPlace> place = PlaceOf(target);
+    if (!place) return false;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = TemporaryName(target, attempt);
+        std::string temporary = TemporaryName(place->path, attempt);
         m_fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0 && place->mode && ::fchmod(m_fd, *place->mode) != 0) {
+            ::close(m_fd);
+            ::unlink(temporary.c_str());
+            m_fd = -1;
+            return false;
+        }
         if (m_fd >= 0) {
-            m_target = target;
+            m_target = place->path;
             m_temporary = std::move(temporary);
             m_failed = false;
             m_buffer.clear();

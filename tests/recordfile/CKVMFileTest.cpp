@@ -179,6 +179,35 @@ TEST_F(CKVMFileTest, FailedOpenForWritingTouchesNothing)
     EXPECT_TRUE(FolderEntries(m_folder.Root()).empty());
 }
 
+TEST_F(CKVMFileTest, SaveRefusesReadOnlyTargetsAndKeepsLinksAndPermissions)
+{
+    namespace fs = std::filesystem;
+    const std::vector<Record> before = {{79, {std::string("Start")}}, {80, {}}};
+    const std::vector<Record> after = {{79, {std::string("Start")}}, {153, {std::string("a"), 2}}, {80, {}}};
+
+    // A read-only file and a folder in the file's place cannot be saved over.
+    ASSERT_NE(WriteRecords(m_path, before), 0);
+    fs::permissions(m_path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path folderInPlace = m_folder.Root() / "Folder.cfg";
+    fs::create_directory(folderInPlace);
+    for (const fs::path& target : {m_path, folderInPlace}) {
+        CKVMFile file;
+        EXPECT_EQ(file.Open(target.c_str(), CKVMFile::modeWrite), 0) << target;
+    }
+    EXPECT_EQ(ReadRecords(m_path), before);
+    EXPECT_EQ(FolderEntries(m_folder.Root()), (std::vector<std::string>{"Folder.cfg", "Test.cfg"}));
+
+    // Saved through a link, the linked file is replaced and keeps its permissions.
+    const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(m_path, kept);
+    const fs::path link = m_folder.Root() / "Link.cfg";
+    fs::create_symlink(m_path, link);
+    ASSERT_NE(WriteRecords(link, after), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadRecords(m_path), after);
+    EXPECT_EQ(fs::status(m_path).permissions(), kept);
+}
+
 TEST_F(CKVMFileTest, OldFileStaysUntilCloseReplacesIt)
 {
     const std::vector<Record> before = {{79, {std::string("Start")}}, {153, {std::string("a"), 1}}, {80, {}}};
