@@ -9,10 +9,18 @@ std::filesystem::path FilePath(const char* fileName)
     return std::filesystem::path(AfxGetProjectPath().str()) / "Log" / "Sys" / fileName;
 }
 
+namespace {
+
+// Without a project there are no settings: the relative path would reach into whatever folder
+// the process happens to run in.
+bool HasProject() { return !AfxGetProjectPath().IsEmpty(); }
+
+}  // namespace
+
 bool ReadFile(const char* fileName, const ValueHandler& onValue)
 {
     CKVMFile file;
-    if (!file.Open(FilePath(fileName).c_str(), CKVMFile::modeRead)) return false;
+    if (!HasProject() || !file.Open(FilePath(fileName).c_str(), CKVMFile::modeRead)) return false;
     if (!file.ReadNextRecord() || file.GetRecordNumber() != kBeginRecord) return false;
     ReadObject(file, onValue);
     return true;
@@ -20,13 +28,14 @@ bool ReadFile(const char* fileName, const ValueHandler& onValue)
 
 void ReadObject(CKVMFile& file, const ValueHandler& onValue)
 {
+    bool reading = true;
     while (file.ReadNextRecord()) {
         const unsigned short number = file.GetRecordNumber();
         if (number == kEndRecord) return;
-        if (number != kValueRecord) continue;
+        if (!reading || number != kValueRecord) continue;
         CString key;
         file.GetRecordElement(0, key);
-        if (!onValue(file, key)) return;
+        reading = onValue(file, key);
     }
 }
 
@@ -48,7 +57,7 @@ void ReadObjectList(CKVMFile& file, int count, const std::function<void(CKVMFile
 bool WriteFile(const char* fileName, const char* beginText, const std::function<void(CKVMFile&)>& writeBody)
 {
     CKVMFile file;
-    if (!file.Open(FilePath(fileName).c_str(), CKVMFile::modeWrite)) return false;
+    if (!HasProject() || !file.Open(FilePath(fileName).c_str(), CKVMFile::modeWrite)) return false;
     WriteBegin(file, beginText);
     writeBody(file);
     WriteEnd(file);

@@ -19,12 +19,14 @@ constexpr unsigned short kEndRecord = 80;
 // The project's settings folder file: <project>/Log/Sys/<fileName>.
 std::filesystem::path FilePath(const char* fileName);
 
-// What a reader does with one value record. Returning false stops reading the object.
+// What a reader does with one value record. Returning false ends the reading: the rest of the
+// object, up to its end record, is passed over, so whoever reads on finds its own next record.
 using ValueHandler = std::function<bool(CKVMFile& file, const CString& key)>;
 
 // Reads a top-level settings file: opens it, requires a begin record first, then hands every
 // value record to onValue until the end record or the end of the file. False when the file
-// cannot be opened or does not start with a begin record; the owner then keeps what it has.
+// cannot be opened or does not start with a begin record, or when no project is set; the
+// owner then keeps what it has.
 bool ReadFile(const char* fileName, const ValueHandler& onValue);
 
 // Reads one nested object whose begin record is current, up to and including its end record.
@@ -39,9 +41,9 @@ bool ReadNestedObject(CKVMFile& file, const std::function<void(CKVMFile&)>& read
 void ReadObjectList(CKVMFile& file, int count, const std::function<void(CKVMFile&)>& readObject);
 
 // Writes a top-level settings file: begin record (with beginText as its only element when
-// given), the body, end record. False, with nothing written, when the file cannot be created.
-bool WriteFile(const char* fileName, const char* beginText,
-               const std::function<void(CKVMFile&)>& writeBody);
+// given), the body, end record. False, with nothing written, when the file cannot be created
+// or no project is set.
+bool WriteFile(const char* fileName, const char* beginText, const std::function<void(CKVMFile&)>& writeBody);
 
 void WriteBegin(CKVMFile& file, const char* beginText = nullptr);
 void WriteEnd(CKVMFile& file);

@@ -7,6 +7,7 @@
 
 #include "support/GbkPrinting.h"
 #include "support/ScratchProject.h"
+#include "utility/ProjectPath.h"
 
 namespace {
 
@@ -219,6 +220,74 @@ TEST_F(SettingsFileTest, ListCountBeyondTheEndOfTheFileStopsThere)
     EXPECT_EQ(m_owner.m_iGradeGroup, 1);
     ASSERT_EQ(m_owner.m_vectorItems.size(), 1u);
     EXPECT_EQ(m_owner.m_vectorItems[0].m_iValue, 5);
+}
+
+TEST_F(SettingsFileTest, NestedKeyWithoutItsObjectUsesUpTheNextRecordOnly)
+{
+    WriteRaw([](CKVMFile& file) {
+        WriteRecord(file, settings::kBeginRecord);
+        settings::WriteKey(file, "m_itemNested");
+        settings::WriteValue(file, "m_iGradeGroup", 1);  // taken as the object's place, and lost
+        settings::WriteValue(file, "m_dDepth", 2.0);
+        WriteRecord(file, settings::kEndRecord);
+    });
+    ASSERT_TRUE(m_owner.Read("Test.cfg"));
+    EXPECT_EQ(m_owner.m_itemNested.m_iValue, -1);
+    EXPECT_EQ(m_owner.m_iGradeGroup, -1);
+    EXPECT_EQ(m_owner.m_dDepth, 2.0);
+}
+
+TEST_F(SettingsFileTest, ObjectReaderThatStopsEarlyLeavesItsOwnerAtItsNextRecord)
+{
+    WriteRaw([](CKVMFile& file) {
+        WriteRecord(file, settings::kBeginRecord);
+        settings::WriteKey(file, "m_itemNested");
+        WriteRecord(file, settings::kBeginRecord);
+        settings::WriteValue(file, "m_iValue", 5);
+        settings::WriteValue(file, "m_iGradeGroup", 6);  // the item's, passed over
+        WriteRecord(file, settings::kEndRecord);
+        settings::WriteValue(file, "m_dDepth", 7.0);  // the owner's again
+        WriteRecord(file, settings::kEndRecord);
+    });
+    int itemValue = -1;
+    double ownerDepth = -1;
+    int ownerGroup = -1;
+    const bool read = settings::ReadFile("Test.cfg", [&](CKVMFile& file, const CString& key) {
+        if (key == "m_itemNested") {
+            settings::ReadNestedObject(file, [&](CKVMFile& f) {
+                settings::ReadObject(f, [&](CKVMFile& g, const CString& itemKey) {
+                    if (itemKey == "m_iValue") g.GetRecordElement(1, itemValue);
+                    return false;  // read enough
+                });
+            });
+        }
+        if (key == "m_iGradeGroup") file.GetRecordElement(1, ownerGroup);
+        if (key == "m_dDepth") file.GetRecordElement(1, ownerDepth);
+        return true;
+    });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(itemValue, 5);
+    EXPECT_EQ(ownerGroup, -1);
+    EXPECT_EQ(ownerDepth, 7.0);
+}
+
+TEST_F(SettingsFileTest, WithoutAProjectNothingIsReadOrWritten)
+{
+    const bool written = settings::WriteFile(
+        "Test.cfg", "Start", [](CKVMFile& file) { settings::WriteValue(file, "m_iGradeGroup", 3); });
+    ASSERT_TRUE(written);
+    // Even run from inside the project folder, where a relative Log/Sys would find the file.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(m_project.Root());
+    const CString project = AfxGetProjectPath();
+    AfxSetProjectPath("");
+    bool bodyCalled = false;
+    EXPECT_FALSE(m_owner.Read("Test.cfg"));
+    EXPECT_FALSE(settings::WriteFile("Test.cfg", "Start", [&](CKVMFile&) { bodyCalled = true; }));
+    AfxSetProjectPath(project);
+    std::filesystem::current_path(workingFolder);
+    EXPECT_FALSE(bodyCalled);
+    EXPECT_EQ(m_owner.m_iGradeGroup, -1);
 }
 
 TEST(SettingsFileWithoutFolderTest, WriteFileWritesNothingWithoutTheSettingsFolder)
