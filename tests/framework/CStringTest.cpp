@@ -30,6 +30,18 @@ TEST(CStringTest, FindMatchesOnlyAtCharacterBoundaries)
     EXPECT_EQ(CString("abcabc").Find("c", 3), 5);
     EXPECT_EQ(CString("abc").Find('z'), -1);
     EXPECT_EQ(CString("a~b~").ReverseFind('~'), 3);
+    EXPECT_EQ(("A" + kTrailA).ReverseFind('A'), 0);
+}
+
+TEST(CStringTest, ReplaceAndCompareNoCaseWalkCharacters)
+{
+    CString text = kTrailA + "A" + kTrailA;
+    EXPECT_EQ(text.Replace("A", "b"), 1);
+    EXPECT_EQ(text, kTrailA + "b" + kTrailA);
+
+    // Folding case must not fold trail bytes: 0x82 0x61 and 0x82 0x41 are different characters.
+    EXPECT_NE(kTrailLowerA.CompareNoCase("\x82\x41"), 0);
+    EXPECT_EQ((kTrailLowerA + "gr").CompareNoCase(kTrailLowerA + "GR"), 0);
 }
 
 TEST(CStringTest, MakeUpperLeavesTrailBytesAlone)
