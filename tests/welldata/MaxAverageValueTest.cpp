@@ -86,6 +86,37 @@ TEST(MaxAverageValueTest, WithoutACrestTheLargestResampledValueCounts)
     }
 }
 
+// Samples 0.1 m and 0.3 m apart by turns, so the 0.125 m reading steps fall between them.
+std::unique_ptr<CWellLogColumn> UnevenCurve(const std::function<double(double)>& f)
+{
+    auto curve = std::make_unique<CWellLogColumn>("GR");
+    double depth = 996.0;
+    for (int i = 0; depth <= 1004.0; ++i) {
+        curve->AddValue(depth, f(depth));
+        depth += i % 2 ? 0.3 : 0.1;
+    }
+    return curve;
+}
+
+TEST(MaxAverageValueTest, UnevenSamplesAreReadBetweenThem)
+{
+    // A straight line reads back exactly between samples (but for the single-precision slope):
+    // no crest, so its value at the bottom.
+    const auto line = UnevenCurve([](double d) { return d - 990.0; });
+    EXPECT_NEAR(MaxAverage(line, 1000.0, 1001.0), 11.0, 1e-5);
+    EXPECT_NEAR(MaxAverage(line, 1000.05, 1003.05), 13.05, 1e-5);
+
+    // The bump's crest lies between samples; straight pieces between them cut it by at most
+    // 4 * 0.15^2.
+    const auto bump = UnevenCurve(SingleBump);
+    const double crest = MaxAverage(bump, 998.0, 1002.0);
+    EXPECT_GT(crest, 100.0 - 0.09);
+    EXPECT_LE(crest, 100.0);
+
+    // The shortest interval that is smoothed, five readings over 0.5 m, keeps the crest.
+    EXPECT_DOUBLE_EQ(MaxAverage(SampledCurve(SingleBump), 999.75, 1000.25), 100.0);
+}
+
 TEST(MaxAverageValueTest, ShortIntervalsLookForCrestsInTheUnsmoothedSamples)
 {
     // 0.375 m gives 4 samples, 1 3 2 5: the crest 3, not the largest value 5.
