@@ -7,11 +7,11 @@ IFolderChooser*& ServiceScope<IFolderChooser>::Slot()
     return installed;
 }
 
-std::optional<CString> AfxGetFolder(const char* title)
+std::optional<CString> AfxGetFolder(const char* title, const char* startFolder)
 {
     IFolderChooser* chooser = FolderChooserScope::Installed();
     if (chooser == nullptr) return std::nullopt;
-    std::optional<CString> folder = chooser->ChooseFolder(CString(title));
+    std::optional<CString> folder = chooser->ChooseFolder({CString(title), CString(startFolder)});
     if (folder && folder->IsEmpty()) return std::nullopt;
     return folder;
 }

@@ -1,6 +1,6 @@
 #include "utility/ScriptedFolderChooser.h"
 
-std::optional<CString> ScriptedFolderChooser::ChooseFolder(const CString& title)
+std::optional<CString> ScriptedFolderChooser::ChooseFolder(const FolderQuestion& question)
 {
-    return Answer(title, std::nullopt);
+    return Answer(question, std::nullopt);
 }

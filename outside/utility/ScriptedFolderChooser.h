@@ -5,9 +5,10 @@
 #include "framework/dialog/ScriptedReplies.h"
 #include "utility/FolderChooser.h"
 
-// Records the title of every folder question and answers from the queued replies (a folder, or
-// no value for Cancel), then with Cancel.
-class ScriptedFolderChooser : public IFolderChooser, public ScriptedReplies<CString, std::optional<CString>> {
+// Records every folder question and answers from the queued replies (a folder, or no value
+// for Cancel), then with Cancel.
+class ScriptedFolderChooser : public IFolderChooser,
+                              public ScriptedReplies<FolderQuestion, std::optional<CString>> {
 public:
-    std::optional<CString> ChooseFolder(const CString& title) override;
+    std::optional<CString> ChooseFolder(const FolderQuestion& question) override;
 };

@@ -12,7 +12,7 @@ TEST(FolderChooserTest, WithoutChooserTheQuestionCountsAsCancelled)
     EXPECT_FALSE(AfxGetFolder("选择文件目录").has_value());
 }
 
-TEST(FolderChooserTest, ScriptedChooserRecordsTitlesAndAnswers)
+TEST(FolderChooserTest, ScriptedChooserRecordsQuestionsAndAnswers)
 {
     ScriptedFolderChooser chooser;
     chooser.AddReply(CString("/projects/井资料"));
@@ -22,12 +22,12 @@ TEST(FolderChooserTest, ScriptedChooserRecordsTitlesAndAnswers)
     const std::optional<CString> chosen = AfxGetFolder("选择输出文件路径");
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, CString("/projects/井资料"));
-    EXPECT_FALSE(AfxGetFolder("选择文件目录").has_value());  // an empty path is no folder
-    EXPECT_FALSE(AfxGetFolder("选择文件目录").has_value());  // no reply left: cancelled
+    EXPECT_FALSE(AfxGetFolder("选择数据文件路径", "/projects").has_value());  // an empty path is no folder
+    EXPECT_FALSE(AfxGetFolder("选择文件目录").has_value());                   // no reply left: cancelled
 
-    ASSERT_EQ(chooser.Requests().size(), 3U);
-    EXPECT_EQ(chooser.Requests()[0], CString("选择输出文件路径"));
-    EXPECT_EQ(chooser.Requests()[1], CString("选择文件目录"));
+    const std::vector<FolderQuestion> asked = {
+        {"选择输出文件路径", ""}, {"选择数据文件路径", "/projects"}, {"选择文件目录", ""}};
+    EXPECT_EQ(chooser.Requests(), asked);
 }
 
 }  // namespace
