@@ -1,11 +1,13 @@
 #include "recordfile/ReplacingFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,36 @@ std::string TemporaryName(const std::string& target, unsigned attempt)
     static std::atomic<unsigned> counter{0};
     return target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(attempt) + ".tmp";
+}
+
+// The process that wrote a temporary file of this target, read from its name; 0 when the name
+// is not one of ours.
+pid_t WriterOf(const std::string& fileName, const std::string& targetName)
+{
+    const std::string prefix = targetName + ".";
+    const std::string suffix = ".tmp";
+    if (fileName.size() <= prefix.size() + suffix.size() || fileName.compare(0, prefix.size(), prefix) != 0 ||
+        fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return 0;
+    }
+    pid_t pid = 0;
+    const char* end = fileName.data() + fileName.size();
+    const auto [stop, error] = std::from_chars(fileName.data() + prefix.size(), end, pid);
+    return error == std::errc() && stop != end && *stop == '-' && pid > 0 ? pid : 0;
+}
+
+// A save cut short by the end of its process (a crash, a kill, a power cut) leaves its
+// temporary file behind; the next good save of the same target clears them away. Files of
+// processes still running are theirs to finish.
+void RemoveAbandonedTemporaries(const std::string& target)
+{
+    const std::filesystem::path targetPath(target);
+    const std::string targetName = targetPath.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(targetPath.parent_path(), error)) {
+        const pid_t writer = WriterOf(entry.path().filename().string(), targetName);
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+    }
 }
 
 // The rename itself lives in the folder's entry list, which has its own sync.
@@ -115,6 +147,7 @@ bool ReplacingFile::Commit()
         return false;
     }
     SyncFolder(m_target);
+    RemoveAbandonedTemporaries(m_target);
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     void Write(const void* data, std::size_t size);
 
     // Writes what is buffered, syncs, and renames the temporary file over the target. On any
-    // failure the temporary file is removed and the target stays as it was.
+    // failure the temporary file is removed and the target stays as it was. After a good save
+    // the temporary files of this target that ended processes left behind are removed.
     bool Commit();
     // Drops the temporary file; the target stays as it was.
     void Discard();

@@ -1,7 +1,9 @@
 #include "recordfile/CKVMFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <limits>
@@ -206,6 +208,26 @@ TEST_F(CKVMFileTest, SaveRefusesReadOnlyTargetsAndKeepsLinksAndPermissions)
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadRecords(m_path), after);
     EXPECT_EQ(fs::status(m_path).permissions(), kept);
+}
+
+TEST_F(CKVMFileTest, GoodSaveClearsTemporariesThatEndedProcessesLeft)
+{
+    // No process can have a number beyond the system's limit of 2^22.
+    const std::string ended = "99999999";
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> kept = {
+        "Other.cfg." + ended + "-0-0.tmp",    // another file's
+        "Test.cfg." + running + "-77-0.tmp",  // a save still under way
+        "Test.cfg.notes.tmp",                 // not a save's at all
+    };
+    for (const std::string& name : kept) WriteBytes(m_folder.Root() / name, "x");
+    WriteBytes(m_folder.Root() / ("Test.cfg." + ended + "-3-0.tmp"), "half a save");
+
+    ASSERT_NE(WriteRecords(m_path, {{79, {}}, {80, {}}}), 0);
+    std::vector<std::string> expected = kept;
+    expected.push_back("Test.cfg");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(m_folder.Root()), expected);
 }
 
 TEST_F(CKVMFileTest, OldFileStaysUntilCloseReplacesIt)
