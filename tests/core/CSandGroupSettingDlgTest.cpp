@@ -107,6 +107,9 @@ TEST_F(SandGroupSettingDlgTest, OpensAtTheSandGroupGradeWithItsStrataAndMarks)
             EXPECT_EQ(grid.GetItemText(0, 1), CString("砂岩组"));
             EXPECT_EQ(grid.GetColumnWidth(0), 60);
             EXPECT_EQ(grid.GetColumnWidth(1), 80);
+            EXPECT_EQ(grid.GetItemFormat(3, 1), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            EXPECT_TRUE(grid.GetSingleRowSelection());
+            EXPECT_FALSE(grid.GetRowResize());
             EXPECT_EQ(grid.GetItemText(3, 0), CString("萨一3"));
             EXPECT_EQ(grid.GetCellType(3, 1), GridCellKind::Check);
             EXPECT_EQ(Marks(dialog), (std::vector<CString>{"", "TRUE", "", "", "TRUE"}));
