@@ -3,15 +3,11 @@
 // fresh root. Whatever the bytes, reading must end cleanly, without reading outside the file or
 // allocating for counts the file does not hold.
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <system_error>
 
+#include "FuzzScratchFolder.h"
 #include "core/CORQLogDataManager.h"
 #include "utility/ProjectPath.h"
 
@@ -20,34 +16,15 @@ namespace {
 constexpr const char* kSettingsFiles[] = {"ORQLogData.cfg", "GradeManager.cfg", "SandGroup.cfg"};
 
 // One scratch project for the whole run, removed when the fuzzer exits.
-class ScratchProject {
-public:
-    ScratchProject()
-    {
-        std::string root = (std::filesystem::temp_directory_path() / "fuzz_settings-XXXXXX").string();
-        if (!::mkdtemp(root.data())) std::abort();
-        m_root = root;
-        std::filesystem::create_directories(SettingsFolder());
-        AfxSetProjectPath(root.c_str());
-    }
-    ~ScratchProject()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-    ScratchProject(const ScratchProject&) = delete;
-    ScratchProject& operator=(const ScratchProject&) = delete;
-
-    std::filesystem::path SettingsFolder() const { return m_root / "Log" / "Sys"; }
-
-private:
-    std::filesystem::path m_root;
-};
-
 const std::filesystem::path& SettingsFolder()
 {
-    static const ScratchProject project;
-    static const std::filesystem::path folder = project.SettingsFolder();
+    static const FuzzScratchFolder project("fuzz_settings");
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path settings = project.Root() / "Log" / "Sys";
+        std::filesystem::create_directories(settings);
+        AfxSetProjectPath(project.Root().c_str());
+        return settings;
+    }();
     return folder;
 }
 
