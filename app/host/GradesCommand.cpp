@@ -5,15 +5,14 @@
 #include "host/Project.h"
 #include "host/ProjectOptions.h"
 #include "host/RecordingMessageBox.h"
-#include "host/SavedSettingsCheck.h"
-#include "host/SettingsFolder.h"
+#include "host/SettingsChange.h"
 #include "host/SettingsListing.h"
 #include "host/Terminal.h"
 
 namespace orqlog {
 namespace {
 
-constexpr const char* kWhere = "orqlog grades";
+constexpr const char* kWhere = "grades";
 
 // Help text with Chinese examples must stay UTF-8, while plain literals compile to GBK.
 std::string Details()
@@ -36,7 +35,7 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
         return 0;
     }
 
-    SettingsFolderForSaving settingsFolder(project.SettingsFolder());
+    SettingsChange change(project.SettingsFolder());
     RecordingMessageBox messages;
     const MessageBoxScope messageScope(messages);
     GradeLevelDriver user(choices, kWhere);
@@ -48,8 +47,7 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     }
     // The dialog saved the levels; the root's grades that follow from them go with its settings.
     root.SaveDataToFile();
-    settingsFolder.Keep();
-    ConfirmSettingsSaved(root, project.SettingsFolder());
+    change.Confirm(root);
     PrintGradeLevels(root, out);
     return 0;
 }

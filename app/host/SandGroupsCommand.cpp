@@ -8,15 +8,14 @@
 #include "host/Project.h"
 #include "host/ProjectOptions.h"
 #include "host/SandGroupDriver.h"
-#include "host/SavedSettingsCheck.h"
-#include "host/SettingsFolder.h"
+#include "host/SettingsChange.h"
 #include "host/SettingsListing.h"
 #include "welldb/WellValues.h"
 
 namespace orqlog {
 namespace {
 
-constexpr const char* kWhere = "orqlog sand-groups";
+constexpr const char* kWhere = "sand-groups";
 
 int ParseGrade(const std::string& text)
 {
@@ -44,13 +43,12 @@ int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     Project project(args.positionals.at(0), EncodingOf(args), err);
     CORQLogDataManager& root = project.Root();
     if (changing) {
-        SettingsFolderForSaving settingsFolder(project.SettingsFolder());
+        SettingsChange change(project.SettingsFolder());
         SandGroupDriver user(givenGrade >= 0 ? givenGrade : root.GetGradeSandGroup(), names, kWhere);
         const ModalDriverScope userScope(user);
         if (!root.SetupSandGroupDlg()) throw InputError(kWhere, 0, "the sand groups were not changed");
         root.SaveDataToFile();
-        settingsFolder.Keep();
-        ConfirmSettingsSaved(root, project.SettingsFolder());
+        change.Confirm(root);
     }
     PrintSandGroups(root, out);
     return 0;

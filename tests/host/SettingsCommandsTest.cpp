@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "host/CommandLine.h"
@@ -53,6 +55,16 @@ protected:
         return RunOrqlog(args);
     }
     bool HasSettings() const { return std::filesystem::exists(m_project.Root() / "Log"); }
+    // Every settings file with its bytes.
+    std::map<std::string, std::string> SettingsFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_project.Root() / "Log" / "Sys")) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        return files;
+    }
 
     ScratchProject m_project;
 };
@@ -105,7 +117,7 @@ TEST_F(SettingsCommandsTest, BadGradeArgumentsAreInputErrors)
     for (const Case& c : cases) {
         const Outcome result = Run({"grades", "--set", c.argument});
         EXPECT_EQ(result.status, 1) << c.argument;
-        EXPECT_TRUE(Contains(result.err, "orqlog: orqlog grades: ")) << result.err;
+        EXPECT_TRUE(Contains(result.err, "orqlog: grades: ")) << result.err;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
         EXPECT_FALSE(HasSettings());
     }
@@ -134,9 +146,11 @@ TEST_F(SettingsCommandsTest, SandGroupsSetTicksTheNamedStrataAndSaves)
     EXPECT_EQ(Run({"sand-groups"}).out, U8(u8"sand-group grade 1 (二级)\nsand groups: none\n"));
 }
 
-// The library's saves cannot report a failure; the commands find it by loading the project again.
-TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommand)
+// The library's saves cannot report a failure; the commands find it by loading the project
+// again, and put the settings files back as they were.
+TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommandAndStayAsTheyWere)
 {
+    ASSERT_EQ(Run({"sand-groups", "--set", U8(u8"萨一1")}).status, 0);
     struct Case {
         const char* blocked;
         std::vector<std::string> args;
@@ -144,17 +158,21 @@ TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommand)
     const Case cases[] = {
         {"GradeManager.cfg", {"grades", "--set", U8(u8"单元=四级")}},
         {"ORQLogData.cfg", {"grades", "--set", U8(u8"单元=四级")}},
-        {"SandGroup.cfg", {"sand-groups", "--set", U8(u8"萨一1")}},
+        {"SandGroup.cfg", {"sand-groups", "--set", U8(u8"萨二1")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
         const std::filesystem::path blocked = m_project.SettingsFile(c.blocked);
+        std::filesystem::remove(blocked);
+        const std::map<std::string, std::string> before = SettingsFiles();
         std::filesystem::create_directories(blocked);  // a folder where the file should go
         const Outcome result = Run(c.args);
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(Contains(result.err, std::string("the settings could not be saved: ") + c.blocked))
             << result.err;
-        std::filesystem::remove_all(m_project.Root() / "Log");
+        EXPECT_TRUE(Contains(result.err, "the settings files are as they were")) << result.err;
+        std::filesystem::remove(blocked);
+        EXPECT_EQ(SettingsFiles(), before);
     }
 }
 
