@@ -63,20 +63,24 @@ ParsedArgs Parse(const Command& command, const std::vector<std::string>& args)
             continue;
         }
         const OptionSpec* option = FindOption(command, arg);
-        if (!option) throw InputError("orqlog " + command.name, 0, "unknown option " + arg);
+        if (!option) throw InputError(command.name, 0, "unknown option " + arg);
+        // Only lists may grow over several mentions; a second value for one setting would be
+        // a silent choice between the two.
+        if (option->arity != OptionSpec::Arity::Many && parsed.options.contains(arg)) {
+            throw InputError(command.name, 0, arg + " is given more than once");
+        }
         std::vector<std::string>& values = parsed.options[arg];
         if (option->arity == OptionSpec::Arity::One) {
-            if (i + 1 >= args.size()) throw InputError("orqlog " + command.name, 0, arg + " needs a value");
+            if (i + 1 >= args.size()) throw InputError(command.name, 0, arg + " needs a value");
             values.push_back(args[++i]);
         } else if (option->arity == OptionSpec::Arity::Many) {
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) values.push_back(args[++i]);
-            if (values.empty())
-                throw InputError("orqlog " + command.name, 0, arg + " needs at least one value");
+            if (values.empty()) throw InputError(command.name, 0, arg + " needs at least one value");
         }
     }
     const int count = static_cast<int>(parsed.positionals.size());
     if (count < command.minPositionals || count > command.maxPositionals) {
-        throw InputError("orqlog " + command.name, 0, "usage: orqlog " + command.name + " " + command.usage);
+        throw InputError(command.name, 0, "usage: orqlog " + command.name + " " + command.usage);
     }
     return parsed;
 }

@@ -42,7 +42,7 @@ private:
 int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
     const std::filesystem::path example = FindExampleProject();
-    if (example.empty()) throw InputError("orqlog demo", 0, "the bundled example project is not installed");
+    if (example.empty()) throw InputError("demo", 0, "the bundled example project is not installed");
     const ScratchCopy copy(example, args.Has("--keep"));
     out << "Copied the example project to " << copy.Folder().string() << "\n\n";
     {

@@ -14,22 +14,28 @@ constexpr double kNoValue = -9999.0;
 
 int RunPeak(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    Project project(args.positionals.at(0), EncodingOf(args), err);
-    const CString well = WellArgument(project, args.positionals.at(1));
     const std::string& curveArgument = args.positionals.at(2);
+    const CString curve = GbkArgument(curveArgument, "CURVE");
     const double top = NumberArgument(args.positionals.at(3), "TOP");
     const double bottom = NumberArgument(args.positionals.at(4), "BOTTOM");
+    if (top > bottom) {
+        throw InputError("peak", 0,
+                         "TOP " + args.positionals.at(3) + " lies below BOTTOM " + args.positionals.at(4));
+    }
+    Project project(args.positionals.at(0), EncodingOf(args), err);
+    const CString well = WellArgument(project, args.positionals.at(1));
 
     CORQLogWellLog& log = *project.Root().GetWellLog(well);
-    if (!log.HasThisCurve(GbkArgument(curveArgument, "CURVE"))) {
+    if (!log.HasThisCurve(curve)) {
         throw InputError(project.Folder().string(), 0,
                          "well " + args.positionals.at(1) + " has no curve \"" + curveArgument + "\"");
     }
-    const double peak = log.GetWellLogColumnByName(GbkArgument(curveArgument, "CURVE"))->GetMaxAverageValue(top, bottom);
-    out << std::fixed << std::setprecision(3) << "peak average of " << curveArgument << " in " << args.positionals.at(1)
-        << " from " << top << " to " << bottom << " m: ";
+    const double peak = log.GetWellLogColumnByName(curve)->GetMaxAverageValue(top, bottom);
+    out << std::fixed << std::setprecision(3) << "peak average of " << curveArgument << " in "
+        << args.positionals.at(1) << " from " << top << " to " << bottom << " m: ";
     if (peak == kNoValue) {
-        out << "no value (-9999): the interval is empty, reversed or outside the curve\n";
+        out << "no value (-9999): the curve has no readings over the interval (outside it, between two "
+               "samples, or too long an interval)\n";
     } else {
         out << std::setprecision(4) << peak << "\n";
     }

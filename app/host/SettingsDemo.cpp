@@ -12,7 +12,7 @@
 namespace orqlog {
 namespace {
 
-constexpr const char* kWhere = "orqlog demo";
+constexpr const char* kWhere = "demo";
 
 // Runs the grade-level dialog with the levels of oil group, sub-layer and unit.
 void ConfirmLevels(Project& project, const char* group, const char* stratum, const char* sediment,
