@@ -60,10 +60,15 @@ public:
     CString& operator+=(char ch);
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const CString& a, const char* b) { return a.m_text == b; }
+    // A null text compares as empty, as everywhere in the framework.
+    friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b)
     {
         return a.m_text <=> b.m_text;
+    }
+    friend std::strong_ordering operator<=>(const CString& a, const char* b)
+    {
+        return a.m_text.compare(b ? b : "") <=> 0;
     }
 
     friend CString operator+(CString a, const CString& b) { return a += b; }

@@ -63,6 +63,23 @@ TEST(CStringTest, TrimWalksCharacters)
     EXPECT_EQ(letters, kTrailA);
 }
 
+TEST(CStringTest, ComparisonsWithTextOnEitherSide)
+{
+    const CString b("b");
+    EXPECT_TRUE(b > "a" && b < "c" && b <= "b" && b >= "b");
+    EXPECT_TRUE("a" < b && "c" > b);
+    // Bytes compare unsigned, so a double-byte character sorts after ASCII, as in the framework.
+    EXPECT_LT(CString("z"), CString("油"));
+    const char* none = nullptr;
+    EXPECT_TRUE(CString() == none);
+    EXPECT_TRUE(CString("a") > none);
+}
+
+TEST(CStringTest, TestOutputShowsTheTextAsUtf8)
+{
+    EXPECT_EQ(::testing::PrintToString(CString("油组")), "\"" + gbk::ToUtf8("油组") + "\"");
+}
+
 TEST(CStringTest, SubstringsClampToTheText)
 {
     const CString text("abcdef");
