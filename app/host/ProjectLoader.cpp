@@ -1,7 +1,9 @@
 #include "host/ProjectLoader.h"
 
-#include <map>
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/GbkText.h"
 #include "host/CsvTable.h"
@@ -12,9 +14,37 @@
 namespace orqlog {
 namespace {
 
-constexpr int kGradeCount = 5;
-
 std::string Shown(const std::string& gbkText) { return "\"" + gbk::ToUtf8(gbkText) + "\""; }
+
+// The database keeps names in fixed fields and cuts longer ones, on storing and on look-up
+// alike, so two long names that share their first bytes would silently become one well or
+// stratum. `what` names the field for the message, `kind` what the name stands for.
+const std::string& NameField(const CsvTable& table, const CsvTable::Row& row, int column, const char* what,
+                             const char* kind)
+{
+    const std::string& name = row.fields[static_cast<std::size_t>(column)];
+    if (name.size() > CWellNameText::kCapacity) {
+        throw InputError(table.Path().string(), row.line,
+                         std::string(what) + " name " + Shown(name) + " is longer than the " +
+                             std::to_string(CWellNameText::kCapacity) + " bytes a " + kind +
+                             " name can hold (it takes " + std::to_string(name.size()) + " in GBK)");
+    }
+    return name;
+}
+
+// A depth or thickness as large as the database's no-value marker would read back as unset.
+double DepthField(const CsvTable& table, const CsvTable::Row& row, int column)
+{
+    const double value = table.Number(row, column);
+    if (std::fabs(value) >= WELL_NO_VALUE) {
+        std::ostringstream message;
+        message.precision(17);
+        message << table.ShowField(row, column) << ", which is at or beyond the no-value marker "
+                << WELL_NO_VALUE << " and would read as unset";
+        throw InputError(table.Path().string(), row.line, message.str());
+    }
+    return value;
+}
 
 void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
 {
@@ -24,7 +54,7 @@ void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
     const int z = table.RequireColumn("z");
     CWellPosition& positions = *database.GetWellPosition();
     for (const CsvTable::Row& row : table.Rows()) {
-        const std::string& wellName = row.fields[static_cast<std::size_t>(name)];
+        const std::string& wellName = NameField(table, row, name, "well", "well");
         if (wellName.empty()) throw InputError(table.Path().string(), row.line, "the well name is empty");
         if (positions.FindData(wellName.c_str()) >= 0) {
             throw InputError(table.Path().string(), row.line, "well " + Shown(wellName) + " is listed twice");
@@ -42,7 +72,7 @@ void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
 int ParseGrade(const CsvTable& table, const CsvTable::Row& row, int column)
 {
     const std::string& text = row.fields[static_cast<std::size_t>(column)];
-    if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kGradeCount) return text[0] - '0';
+    if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + WELL_GRADE_COUNT) return text[0] - '0';
     const int grade = CWellDataManager::ConvertStratumTypeToStratumGrade(text.c_str());
     if (grade < 0) {
         throw InputError(table.Path().string(), row.line,
@@ -51,75 +81,103 @@ int ParseGrade(const CsvTable& table, const CsvTable::Row& row, int column)
     return grade;
 }
 
-struct StratumRow {
-    const CsvTable::Row* row;
+struct StrataColumns {
+    int well;
     int grade;
+    int stratum;
+    int parent;
+    int top;
+    int thickness;
 };
+
+// One line of strata.csv, checked on its own; the parent is looked up once the catalogue of the
+// grade above is complete.
+struct StratumRow {
+    int line = 0;
+    std::string well;
+    int grade = 0;
+    std::string name;
+    std::string parent;
+    double top = 0.0;
+    double thickness = 0.0;
+};
+
+StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const StrataColumns& columns,
+                          const CWellPosition& wells)
+{
+    const std::string file = table.Path().string();
+    StratumRow result;
+    result.line = row.line;
+    result.well = NameField(table, row, columns.well, "well", "well");
+    if (wells.FindData(result.well.c_str()) < 0) {
+        throw InputError(file, row.line, "well " + Shown(result.well) + " is not in wells.csv");
+    }
+    result.grade = ParseGrade(table, row, columns.grade);
+    result.name = NameField(table, row, columns.stratum, "stratum", "stratum");
+    if (result.name.empty()) throw InputError(file, row.line, "the stratum name is empty");
+    result.parent = NameField(table, row, columns.parent, "parent", "stratum");
+    if (result.grade == 0 && !result.parent.empty()) {
+        throw InputError(
+            file, row.line,
+            "grade 0 strata have no parent; leave the parent of " + Shown(result.name) + " empty");
+    }
+    if (result.grade > 0 && result.parent.empty()) {
+        throw InputError(file, row.line,
+                         "stratum " + Shown(result.name) + " is at grade " + std::to_string(result.grade) +
+                             " and needs a parent, a stratum of grade " + std::to_string(result.grade - 1));
+    }
+    result.top = DepthField(table, row, columns.top);
+    result.thickness = DepthField(table, row, columns.thickness);
+    if (result.thickness < 0) throw InputError(file, row.line, "the thickness is negative");
+    return result;
+}
 
 // The catalogue: strata in order of first appearance per grade, coarse grades first so that
 // every parent exists before its children.
-void BuildCatalogue(const CsvTable& table, const std::vector<StratumRow>& rows, int stratum, int parent,
-                    CWellDataManager& database)
+void BuildCatalogue(const CsvTable& table, const std::vector<StratumRow>& rows, CStratumManager& catalogue)
 {
-    CStratumManager& catalogue = *database.GetStratumManager();
-    for (int grade = 0; grade < kGradeCount; ++grade) {
-        for (const StratumRow& entry : rows) {
-            if (entry.grade != grade) continue;
-            const std::string& name = entry.row->fields[static_cast<std::size_t>(stratum)];
-            const std::string& parentName = entry.row->fields[static_cast<std::size_t>(parent)];
-            if (name.empty()) throw InputError(table.Path().string(), entry.row->line, "the stratum name is empty");
+    for (int grade = 0; grade < WELL_GRADE_COUNT; ++grade) {
+        for (const StratumRow& row : rows) {
+            if (row.grade != grade) continue;
             int parentIndex = -1;
-            if (!parentName.empty()) {
-                parentIndex = grade > 0 ? catalogue.FindStratum(grade - 1, parentName.c_str()) : -1;
+            if (grade > 0) {
+                parentIndex = catalogue.FindStratum(grade - 1, row.parent.c_str());
                 if (parentIndex < 0) {
-                    throw InputError(table.Path().string(), entry.row->line,
-                                     "parent " + Shown(parentName) + " is not a stratum of the grade above");
+                    throw InputError(table.Path().string(), row.line,
+                                     "parent " + Shown(row.parent) + " is not a stratum of the grade above");
                 }
             }
-            const int index = catalogue.FindStratum(grade, name.c_str());
-            if (index >= 0 && parentIndex >= 0 && catalogue.GetParentIndexOfStratum(grade, index) >= 0 &&
-                catalogue.GetParentIndexOfStratum(grade, index) != parentIndex) {
-                throw InputError(table.Path().string(), entry.row->line,
-                                 "stratum " + Shown(name) + " was given another parent on an earlier line");
+            const int index = catalogue.FindStratum(grade, row.name.c_str());
+            if (index >= 0 && catalogue.GetParentIndexOfStratum(grade, index) != parentIndex) {
+                throw InputError(
+                    table.Path().string(), row.line,
+                    "stratum " + Shown(row.name) + " was given another parent on an earlier line");
             }
-            catalogue.AddStratum(grade, name.c_str(), parentIndex);
+            catalogue.AddStratum(grade, row.name.c_str(), parentIndex);
         }
     }
 }
 
 void LoadStrata(const CsvTable& table, CWellDataManager& database)
 {
-    const int well = table.RequireColumn("well");
-    const int gradeColumn = table.RequireColumn("grade");
-    const int stratum = table.RequireColumn("stratum");
-    const int parent = table.RequireColumn("parent");
-    const int top = table.RequireColumn("top");
-    const int thickness = table.RequireColumn("thickness");
-
+    const StrataColumns columns{table.RequireColumn("well"),    table.RequireColumn("grade"),
+                                table.RequireColumn("stratum"), table.RequireColumn("parent"),
+                                table.RequireColumn("top"),     table.RequireColumn("thickness")};
     std::vector<StratumRow> rows;
     for (const CsvTable::Row& row : table.Rows()) {
-        const std::string& wellName = row.fields[static_cast<std::size_t>(well)];
-        if (database.GetWellPosition()->FindData(wellName.c_str()) < 0) {
-            throw InputError(table.Path().string(), row.line, "well " + Shown(wellName) + " is not in wells.csv");
-        }
-        rows.push_back({&row, ParseGrade(table, row, gradeColumn)});
+        rows.push_back(ReadStratumRow(table, row, columns, *database.GetWellPosition()));
     }
-    BuildCatalogue(table, rows, stratum, parent, database);
+    BuildCatalogue(table, rows, *database.GetStratumManager());
 
-    for (const StratumRow& entry : rows) {
-        const CsvTable::Row& row = *entry.row;
-        const double topDepth = table.Number(row, top);
-        const double thick = table.Number(row, thickness);
-        if (thick < 0) throw InputError(table.Path().string(), row.line, "the thickness is negative");
-        CWellStratum& strata = database.AddWellData(row.fields[static_cast<std::size_t>(well)].c_str())
-                                   .CreateWellStratum(entry.grade);
+    for (const StratumRow& row : rows) {
+        CWellStratum& strata = database.AddWellData(row.well.c_str()).CreateWellStratum(row.grade);
         strata.Synchronize();
-        WELLSTRATUM* record = strata.GetDataByName(row.fields[static_cast<std::size_t>(stratum)].c_str());
+        WELLSTRATUM* record = strata.GetDataByName(row.name.c_str());
         if (record->GetTopDepth() != WELL_NO_VALUE) {
             throw InputError(table.Path().string(), row.line, "the well has this stratum on an earlier line");
         }
-        record->SetTopDepth(topDepth);
-        record->SetThick(thick);
+        record->SetTopDepth(row.top);
+        record->SetThick(row.thickness);
     }
 }
 
@@ -128,9 +186,11 @@ void LoadStrata(const CsvTable& table, CWellDataManager& database)
 void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
                        std::ostream& warnings)
 {
-    if (!std::filesystem::is_directory(folder)) throw InputError(folder.string(), 0, "no such project folder");
+    if (!std::filesystem::is_directory(folder))
+        throw InputError(folder.string(), 0, "no such project folder");
     const std::filesystem::path heads = folder / "wells.csv";
-    if (!std::filesystem::exists(heads)) throw InputError(heads.string(), 0, "the project has no well-head table");
+    if (!std::filesystem::exists(heads))
+        throw InputError(heads.string(), 0, "the project has no well-head table");
     LoadWellHeads(CsvTable::Read(heads, encoding), database);
 
     const std::filesystem::path strata = folder / "strata.csv";
