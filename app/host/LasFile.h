@@ -14,9 +14,10 @@ struct LasSample {
 // A log curve of a LAS file. Samples holding the file's NULL value are left out, so a curve
 // keeps only the depths where it was measured, in file order.
 struct LasCurve {
-    std::string mnemonic;
+    std::string mnemonic;  // unique within the file, the index curve's included
     std::string unit;
     std::string description;
+    int line = 0;  // the line of the ~C section that lists the curve
     std::vector<LasSample> samples;
 };
 
@@ -28,11 +29,15 @@ struct LasFile {
     // The well's name: the WELL item's value; in a LAS 1.x file whose value field holds only the
     // label ("WELL. WELL: NAME"), the description. Empty when the file names no well.
     std::string wellName;
-    double nullValue = -999.25;    // the NULL item, or this common value when the file has none
-    std::string depthMnemonic;     // the first curve of the ~C section, the index of every row
-    std::string depthUnit;         // its unit, or the STRT item's unit when the curve has none
-    std::vector<double> depths;    // the index of every data row, in file order
+    double nullValue = -999.25;  // the NULL item, or this common value when the file has none
+    std::string depthMnemonic;   // the first curve of the ~C section, the index of every row
+    std::string depthUnit;       // its unit, or the STRT item's unit when the curve has none
+    // The index of every data row, in file order: at least one row, and the depths strictly
+    // increase or strictly decrease (a negative STEP) from the first row to the last.
+    std::vector<double> depths;
     std::vector<LasCurve> curves;  // the other curves, in ~C order
+
+    bool DepthsDecrease() const { return depths.size() > 1 && depths[1] < depths[0]; }
 };
 
 }  // namespace orqlog

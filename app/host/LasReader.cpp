@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/GbkText.h"
+#include "host/LasCurveNames.h"
 #include "host/LasHeaderLine.h"
 #include "host/LasText.h"
 
@@ -81,6 +82,14 @@ std::string Quote(std::string_view text)
     return quoted + "'";
 }
 
+// A number as briefly as it reads back the same.
+std::string Shown(double value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
 std::string CountOf(std::size_t count, const char* thing)
 {
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
@@ -126,6 +135,8 @@ public:
         if (auto error = CheckHeader()) return *error;
         ReserveRows();
         if (auto error = m_file.wrapped ? ReadWrappedData() : ReadUnwrappedData()) return *error;
+        // A file without rows would give curves without a depth range.
+        if (m_file.depths.empty()) return Fail(m_dataSectionLine, "the ~A section holds no data rows");
         return std::move(m_file);
     }
 
@@ -192,8 +203,8 @@ private:
             return Fail(number,
                         "curve line " + Quote(body) + " is not of the form 'MNEMONIC .UNIT : DESCRIPTION'");
         }
-        if (!m_hasIndexCurve) {
-            m_hasIndexCurve = true;
+        if (m_indexCurveLine == 0) {
+            m_indexCurveLine = number;
             m_file.depthMnemonic = item->mnemonic;
             m_file.depthUnit = item->unit;
             return std::nullopt;
@@ -202,7 +213,23 @@ private:
         curve.mnemonic = item->mnemonic;
         curve.unit = item->unit;
         curve.description = item->description;
+        curve.line = number;
         return std::nullopt;
+    }
+
+    // Curves of one name would fill one column of the well log, each overwriting the other.
+    std::optional<LasError> CheckCurveNames() const
+    {
+        std::vector<std::string_view> names{m_file.depthMnemonic};
+        for (const LasCurve& curve : m_file.curves) names.emplace_back(curve.mnemonic);
+        const std::optional<RepeatedName> repeated = FindRepeatedName(names);
+        if (!repeated) return std::nullopt;
+        const auto lineOf = [this](std::size_t i) {
+            return i == 0 ? m_indexCurveLine : m_file.curves[i - 1].line;
+        };
+        return Fail(lineOf(repeated->repeat), "curve " + Quote(names[repeated->repeat]) +
+                                                  " is listed twice; the first is at line " +
+                                                  std::to_string(lineOf(repeated->first)));
     }
 
     // Everything the data section depends on must be known and sound before its first line.
@@ -225,11 +252,12 @@ private:
         }
 
         if (m_curveSectionLine == 0) return Fail(m_dataSectionLine, "no ~C section before the ~A section");
-        if (!m_hasIndexCurve) return Fail(m_curveSectionLine, "the ~C section lists no curves");
+        if (m_indexCurveLine == 0) return Fail(m_curveSectionLine, "the ~C section lists no curves");
         if (m_file.curves.empty()) {
             return Fail(m_curveSectionLine, "the ~C section lists only the index curve " +
                                                 Quote(m_file.depthMnemonic) + ", no log curve");
         }
+        if (auto error = CheckCurveNames()) return error;
 
         if (m_null.line != 0 && !m_null.item.value.empty() &&
             !ParseLasNumber(m_null.item.value, m_file.nullValue)) {
@@ -367,12 +395,36 @@ private:
         const double depth = m_row[0];
         // A row without its depth cannot be placed; taking it would file its values at -999.25.
         if (depth == m_file.nullValue) return Fail(line, "the depth of this row is the NULL value");
+        if (auto error = CheckDepthOrder(depth, line)) return error;
         m_file.depths.push_back(depth);
+        m_previousRowLine = line;
         for (std::size_t i = 0; i < m_file.curves.size(); ++i) {
             const double value = m_row[i + 1];
             if (value != m_file.nullValue) m_file.curves[i].samples.push_back({depth, value});
         }
         return std::nullopt;
+    }
+
+    // Depths run one way, down (STEP > 0) or up (STEP < 0), each row a new depth; a repeated
+    // depth or a turn means rows out of place or two logging runs pasted together, and the
+    // well log would merge them.
+    std::optional<LasError> CheckDepthOrder(double depth, int line) const
+    {
+        const std::vector<double>& depths = m_file.depths;
+        if (depths.empty()) return std::nullopt;
+        const double previous = depths.back();
+        const bool repeats = depth == previous;
+        const bool turns = depths.size() > 1 && (depth < previous) != (previous < depths[depths.size() - 2]);
+        if (!repeats && !turns) return std::nullopt;
+        const std::string previousLine = "line " + std::to_string(m_previousRowLine);
+        if (repeats) {
+            return Fail(line, "depth " + Shown(depth) + " repeats that of " + previousLine +
+                                  "; each row needs its own depth");
+        }
+        const bool falls = depth < previous;
+        return Fail(line, "depth " + Shown(depth) + (falls ? " is less than " : " is greater than ") +
+                              Shown(previous) + " on " + previousLine + ", but the depths above " +
+                              (falls ? "increase" : "decrease"));
     }
 
     LasLines m_lines;
@@ -383,7 +435,8 @@ private:
     int m_wellSectionLine = 0;
     int m_curveSectionLine = 0;
     int m_dataSectionLine = 0;
-    bool m_hasIndexCurve = false;
+    int m_indexCurveLine = 0;   // 0 until the ~C section names the index curve
+    int m_previousRowLine = 0;  // where the last row taken starts
     std::vector<double> m_row;  // the row being read: depth, then one value per curve
 };
 

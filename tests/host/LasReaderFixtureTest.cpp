@@ -34,10 +34,7 @@ struct FixtureCase {
     std::size_t sparseSamples;
 };
 
-void PrintTo(const FixtureCase& fixture, std::ostream* os)
-{
-    *os << fixture.file;
-}
+void PrintTo(const FixtureCase& fixture, std::ostream* os) { *os << fixture.file; }
 
 class LasFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
@@ -176,24 +173,18 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, LasFixtureTest,
                                                        1783.75,
                                                        49.6767,
                                                        "IDTN",
-                                                       5},
-                                           FixtureCase{"sample_big.las",
-                                                       "1.2",
-                                                       false,
-                                                       "ANY ET AL OIL WELL #12",
-                                                       "DEPT",
-                                                       "M",
-                                                       7,
-                                                       {"DT", "US/M"},
-                                                       {"ILD", "OHMM"},
-                                                       29897,
-                                                       1670.0,
-                                                       1669.875,
-                                                       "ILD",
-                                                       1669.75,
-                                                       105.6,
-                                                       nullptr,
-                                                       0}));
+                                                       5}));
+
+TEST(LasFixtureOrderTest, RefusesTheBigSampleWhoseRowsGoRoundInCircles)
+{
+    // The large public sample repeats the three depth steps 1670, 1669.875 and 1669.75 ten
+    // thousand times; a well log would fold all its rows into three samples.
+    const LasReadResult result = ReadLasFile(LasDataFile("sample_big.las"));
+    ASSERT_FALSE(result.IsOk());
+    EXPECT_EQ(result.Error().line, 47);
+    EXPECT_EQ(result.Error().message,
+              "depth 1670 is greater than 1669.75 on line 46, but the depths above decrease");
+}
 
 TEST(LasFixtureNullTest, LeavesOutNullSamplesOfAKansasWell)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "LasTestSupport.h"
 #include "host/LasReader.h"
@@ -95,7 +96,7 @@ TEST(LasFormatTest, TakesAnyLineEndAByteOrderMarkAndADosEndMark)
 {
     const LasFile expected = ParseOk(kWrapped);
     for (const std::string& text : {WithLineEnds(kWrapped, "\r\n"), WithLineEnds(kWrapped, "\r"),
-                                   "\xEF\xBB\xBF" + std::string(kWrapped), std::string(kWrapped) + "\x1A"}) {
+                                    "\xEF\xBB\xBF" + std::string(kWrapped), std::string(kWrapped) + "\x1A"}) {
         const LasFile las = ParseOk(text);
         EXPECT_EQ(las.depths, expected.depths);
         ASSERT_EQ(las.curves.size(), 3u);
@@ -188,6 +189,38 @@ TEST(LasFormatTest, FallsBackForUnitsAndNullValue)
     EXPECT_EQ(las.nullValue, -999.25);
     ASSERT_EQ(las.curves.size(), 1u);
     EXPECT_EQ(Pairs(las.curves[0]), (std::vector<std::pair<double, double>>{{100.5, 60}}));
+}
+
+TEST(LasFormatTest, TakesDepthsRunningEitherWay)
+{
+    const std::string head = "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n";
+    const struct {
+        const char* rows;
+        std::vector<double> depths;
+        bool decrease;
+    } cases[] = {
+        {"1000 1\n", {1000}, false},
+        {"1000 1\n1000.5 2\n1003 3\n", {1000, 1000.5, 1003}, false},
+        {"1003 1\n1000.5 2\n-2 3\n", {1003, 1000.5, -2}, true},  // a negative STEP
+    };
+    for (const auto& c : cases) {
+        const LasFile las = ParseOk(head + c.rows);
+        EXPECT_EQ(las.depths, c.depths) << c.rows;
+        EXPECT_EQ(las.DepthsDecrease(), c.decrease) << c.rows;
+        ASSERT_EQ(las.curves.size(), 1u);
+        EXPECT_EQ(las.curves[0].samples.front().depth, c.depths.front()) << c.rows;
+    }
+}
+
+TEST(LasFormatTest, MnemonicsThatDifferInCaseAreTwoCurves)
+{
+    // The well log tells curves apart by their exact names, so these fill two columns.
+    const LasFile las =
+        ParseOk("~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\ngr.API :\n~A\n1000 1 2\n");
+    ASSERT_EQ(las.curves.size(), 2u);
+    EXPECT_EQ(las.curves[0].line, 6);
+    EXPECT_EQ(las.curves[1].line, 7);
+    EXPECT_EQ(Pairs(las.curves[1]), (std::vector<std::pair<double, double>>{{1000, 2}}));
 }
 
 TEST(LasFormatTest, TakesVeryLongDataLines)
