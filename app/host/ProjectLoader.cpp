@@ -181,23 +181,31 @@ void LoadStrata(const CsvTable& table, CWellDataManager& database)
     }
 }
 
+// Whether the folder has an entry of that name, even a link that leads nowhere: reading it then
+// says what is wrong, where asking whether it is a file would throw for a link loop.
+bool HasEntry(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 }  // namespace
 
 void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
                        std::ostream& warnings)
 {
-    if (!std::filesystem::is_directory(folder))
-        throw InputError(folder.string(), 0, "no such project folder");
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) throw InputError(folder.string(), 0, "no such project folder");
     const std::filesystem::path heads = folder / "wells.csv";
-    if (!std::filesystem::exists(heads))
-        throw InputError(heads.string(), 0, "the project has no well-head table");
+    if (!HasEntry(heads)) throw InputError(heads.string(), 0, "the project has no well-head table");
     LoadWellHeads(CsvTable::Read(heads, encoding), database);
 
     const std::filesystem::path strata = folder / "strata.csv";
-    if (std::filesystem::exists(strata)) LoadStrata(CsvTable::Read(strata, encoding), database);
+    if (HasEntry(strata)) LoadStrata(CsvTable::Read(strata, encoding), database);
 
+    // A las entry that is no readable folder is reported by the folder's loader and skipped.
     const std::filesystem::path las = folder / "las";
-    if (std::filesystem::is_directory(las)) LoadLasFolder(las, encoding, database, warnings);
+    if (HasEntry(las)) LoadLasFolder(las, encoding, database, warnings);
 }
 
 }  // namespace orqlog

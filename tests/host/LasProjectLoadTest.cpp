@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CommandTestSupport.h"
 #include "host/CommandLine.h"
 #include "host/LasLoader.h"
 #include "support/ScratchProject.h"
@@ -16,14 +16,6 @@
 
 namespace orqlog::test {
 namespace {
-
-// Files, file names and terminal text are UTF-8, while this file's plain literals compile to GBK.
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A LAS 2.0 file: lines 1 to 5 the ~V and ~W sections with their items, then the WELL item on
 // line 6 (none when the name is empty), the ~C section with the index DEPT.M and the curve
@@ -276,6 +268,23 @@ TEST_F(LasCommandTest, CurvesSurvivesALinkLoopAndShowsCurvesWithoutSamples)
     EXPECT_NE(err.find("loop.las: cannot read the file: "), std::string::npos) << err;
     EXPECT_NE(out.find("  GR       API      no samples\n"), std::string::npos) << out;
     EXPECT_NE(out.find("  SP       MV       1000.000 - 1000.500 m, step 0.500\n"), std::string::npos) << out;
+}
+
+TEST_F(LasCommandTest, ProjectEntriesThatAreLinkLoopsAreReportedNotThrown)
+{
+    // las/ itself a loop: a warning, and the project loads without curves.
+    std::filesystem::remove(project.Root() / "las");
+    std::filesystem::create_symlink("las", project.Root() / "las");
+    std::string out;
+    std::string err;
+    ASSERT_EQ(Curves(out, err), 0) << err;
+    EXPECT_NE(err.find("las: cannot read the folder: "), std::string::npos) << err;
+    EXPECT_NE(out.find("0 curves"), std::string::npos) << out;
+
+    // strata.csv a loop: the table cannot be read, which is the project's fault.
+    std::filesystem::create_symlink("strata.csv", project.Root() / "strata.csv");
+    EXPECT_EQ(Curves(out, err), 1);
+    EXPECT_NE(err.find("strata.csv: cannot open the file"), std::string::npos) << err;
 }
 
 }  // namespace

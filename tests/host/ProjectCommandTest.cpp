@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
+#include "CommandTestSupport.h"
 #include "host/CommandLine.h"
 #include "host/Project.h"
 #include "support/ScratchProject.h"
@@ -10,15 +9,12 @@
 
 namespace {
 
+using orqlog::test::Outcome;
+using orqlog::test::RunOrqlog;
+using orqlog::test::U8;
+using orqlog::test::WriteFile;
+
 using namespace std::string_literals;
-
-// Files and terminal text are UTF-8, while this file's plain literals compile to GBK.
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string Repeat(const std::string& text, int times)
 {
@@ -33,20 +29,6 @@ const std::string kFullName = Repeat("A", 62) + "1";
 const std::string kFullChineseName = Repeat(U8(u8"萨"), 31) + "1";
 const std::string kLongName = Repeat("A", 63) + "1";
 const std::string kLongChineseName = Repeat(U8(u8"萨"), 32);
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunOrqlog(std::vector<std::string> args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = orqlog::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class ProjectCommandTest : public ::testing::Test {
 protected:

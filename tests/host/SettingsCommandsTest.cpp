@@ -3,34 +3,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 
+#include "CommandTestSupport.h"
 #include "host/CommandLine.h"
 #include "support/ScratchProject.h"
 
 namespace {
 
-// Files and terminal text are UTF-8, while this file's plain literals compile to GBK.
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunOrqlog(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = orqlog::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+using orqlog::test::Contains;
+using orqlog::test::Outcome;
+using orqlog::test::RunOrqlog;
+using orqlog::test::U8;
 
 // A small project without a settings folder: two oil groups, four sub-layers.
 class SettingsCommandsTest : public ::testing::Test {
