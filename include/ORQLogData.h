@@ -4,15 +4,15 @@
 
 // Framework and utility stand-ins
 #include "framework/CInvalidArgException.h"
+#include "framework/COleDateTime.h"
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
-#include "framework/GbkText.h"
-#include "utility/ProjectPath.h"
-#include "utility/TextFields.h"
-#include "framework/COleDateTime.h"
 #include "framework/ColorRef.h"
+#include "framework/GbkText.h"
 #include "utility/FolderChooser.h"
+#include "utility/ProjectPath.h"
 #include "utility/ScriptedFolderChooser.h"
+#include "utility/TextFields.h"
 
 // Dialog runtime, controls and the person-facing services
 #include "framework/dialog/CButton.h"

@@ -5,12 +5,7 @@ namespace orqlog {
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> all = {
-        InfoCommand(),
-        DemoCommand(),
-        GradesCommand(),
-        SandGroupsCommand(),
-        CurvesCommand(),
-        PeakCommand(),
+        InfoCommand(), DemoCommand(), GradesCommand(), SandGroupsCommand(), CurvesCommand(), PeakCommand(),
     };
     return all;
 }

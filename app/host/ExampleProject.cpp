@@ -12,7 +12,8 @@ std::filesystem::path FindExampleProject()
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto installed = self.parent_path().parent_path() / "share" / "orqlog" / "examples" / kProjectName;
+        const auto installed =
+            self.parent_path().parent_path() / "share" / "orqlog" / "examples" / kProjectName;
         if (std::filesystem::is_directory(installed)) return installed;
     }
 #ifdef ORQ_EXAMPLES_DIR

@@ -8,10 +8,7 @@ namespace orqlog {
 // where no GBK trail byte can fall, so testing single bytes for them is safe in GBK text.
 
 // The DOS end-of-file mark (Ctrl-Z) that old LAS files end with counts as a blank.
-inline bool IsLasBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a';
-}
+inline bool IsLasBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a'; }
 
 inline std::string_view TrimLasBlanks(std::string_view text)
 {
@@ -24,10 +21,7 @@ inline std::string_view TrimLasBlanks(std::string_view text)
 
 // Case-insensitive equality with an ASCII keyword ("WELL", "yes"). Only a text of pure ASCII
 // letters can equal such a keyword, so upper-casing bytes cannot confuse GBK characters here.
-inline char ToUpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+inline char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 inline bool EqualsLasKeyword(std::string_view text, std::string_view keyword)
 {

@@ -9,7 +9,8 @@
 namespace orqlog {
 
 Project::Project(const std::filesystem::path& folder, TextEncoding encoding, std::ostream& warnings)
-    : m_folder(folder), m_database(std::make_unique<CWellDataManager>()),
+    : m_folder(folder),
+      m_database(std::make_unique<CWellDataManager>()),
       m_root(std::make_unique<CORQLogDataManager>())
 {
     LoadProjectFolder(folder, encoding, *m_database, warnings);

@@ -195,7 +195,8 @@ void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encodin
                        std::ostream& warnings)
 {
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) throw InputError(folder.string(), 0, "no such project folder");
+    if (!std::filesystem::is_directory(folder, error))
+        throw InputError(folder.string(), 0, "no such project folder");
     const std::filesystem::path heads = folder / "wells.csv";
     if (!HasEntry(heads)) throw InputError(heads.string(), 0, "the project has no well-head table");
     LoadWellHeads(CsvTable::Read(heads, encoding), database);

@@ -55,8 +55,9 @@ void PrintProjectSummary(Project& project, std::ostream& out)
     for (int grade = 0; grade < kGradeCount; ++grade) {
         const int count = root.GetStratumCount(grade);
         if (count == 0) continue;
-        out << (any ? "               " : "") << grade << " " << Utf8(CWellDataManager::ConvertStratumGradeToStratumType(grade))
-            << ": " << count << " strata\n";
+        out << (any ? "               " : "") << grade << " "
+            << Utf8(CWellDataManager::ConvertStratumGradeToStratumType(grade)) << ": " << count
+            << " strata\n";
         any = true;
     }
     if (!any) out << "none\n";

@@ -135,7 +135,8 @@ CString CString::Mid(int first, int count) const
 CString& CString::MakeUpper()
 {
     for (std::size_t pos = 0; pos < m_text.size(); pos += gbk::CharLength(m_text, pos)) {
-        if (m_text[pos] >= 'a' && m_text[pos] <= 'z') m_text[pos] = static_cast<char>(m_text[pos] - 'a' + 'A');
+        if (m_text[pos] >= 'a' && m_text[pos] <= 'z')
+            m_text[pos] = static_cast<char>(m_text[pos] - 'a' + 'A');
     }
     return *this;
 }
@@ -143,7 +144,8 @@ CString& CString::MakeUpper()
 CString& CString::MakeLower()
 {
     for (std::size_t pos = 0; pos < m_text.size(); pos += gbk::CharLength(m_text, pos)) {
-        if (m_text[pos] >= 'A' && m_text[pos] <= 'Z') m_text[pos] = static_cast<char>(m_text[pos] - 'A' + 'a');
+        if (m_text[pos] >= 'A' && m_text[pos] <= 'Z')
+            m_text[pos] = static_cast<char>(m_text[pos] - 'A' + 'a');
     }
     return *this;
 }

@@ -193,15 +193,18 @@ bool CGridCtrl::EditCell(int row, int column, const char* text)
     if (!AcceptsInput() || !IsCellEditable(row, column)) return false;
     const CString typed(text);
     switch (cell.kind) {
-    case GridCellKind::Text: break;
-    case GridCellKind::DropDownList:
-        if (std::find(cell.options.begin(), cell.options.end(), typed) == cell.options.end()) return false;
-        break;
-    case GridCellKind::Check:
-        if (typed != kChecked && typed != kUnchecked) return false;
-        break;
-    case GridCellKind::PointSymbol:
-    case GridCellKind::FillSymbol: return false;
+        case GridCellKind::Text:
+            break;
+        case GridCellKind::DropDownList:
+            if (std::find(cell.options.begin(), cell.options.end(), typed) == cell.options.end())
+                return false;
+            break;
+        case GridCellKind::Check:
+            if (typed != kChecked && typed != kUnchecked) return false;
+            break;
+        case GridCellKind::PointSymbol:
+        case GridCellKind::FillSymbol:
+            return false;
     }
     cell.text = typed;
     return true;

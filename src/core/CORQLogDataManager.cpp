@@ -24,7 +24,10 @@ CORQLogDataManager::CORQLogDataManager() = default;
 
 CORQLogDataManager::~CORQLogDataManager() = default;
 
-void CORQLogDataManager::SetWellDataMan(CWellDataManager* wellDataManager) { m_pWellDataManager = wellDataManager; }
+void CORQLogDataManager::SetWellDataMan(CWellDataManager* wellDataManager)
+{
+    m_pWellDataManager = wellDataManager;
+}
 
 CWellDataManager* CORQLogDataManager::GetWellDataManager() const { return m_pWellDataManager; }
 
@@ -248,10 +251,14 @@ int CORQLogDataManager::ReadORQLogDataManager()
     // Projects from before the fracture grade was stored get the usual one.
     m_iGradeFracture = 1;
     const bool read = settings::ReadFile(kSettingsFileName, [this](CKVMFile& file, const CString& key) {
-        if (key == "m_iGradeFracture") file.GetRecordElement(1, m_iGradeFracture);
-        else if (key == "m_iGradeGroup") file.GetRecordElement(1, m_iGradeGroup);
-        else if (key == "m_iGradeStratum") file.GetRecordElement(1, m_iGradeStratum);
-        else if (key == "m_iGradeSediment") file.GetRecordElement(1, m_iGradeSediment);
+        if (key == "m_iGradeFracture")
+            file.GetRecordElement(1, m_iGradeFracture);
+        else if (key == "m_iGradeGroup")
+            file.GetRecordElement(1, m_iGradeGroup);
+        else if (key == "m_iGradeStratum")
+            file.GetRecordElement(1, m_iGradeStratum);
+        else if (key == "m_iGradeSediment")
+            file.GetRecordElement(1, m_iGradeSediment);
         else if (key == "m_FractureScheme") {
             settings::ReadNestedObject(file, [this](CKVMFile& f) { m_FractureScheme.ReadConFile(f); });
         } else if (key == "m_FinishScheme") {

@@ -275,7 +275,10 @@ class DuplicateIdDialog : public CDialog {
 public:
     DuplicateIdDialog() : CDialog(kPickDialog) {}
     void Register(int id, CDialogControl& control) { AddControl(id, control); }
-    void Handle(int id) { AddClickHandler(id, [] {}); }
+    void Handle(int id)
+    {
+        AddClickHandler(id, [] {});
+    }
 };
 
 TEST(DialogTest, AnIdHoldsOneControlAndOneHandlerPerEvent)

@@ -10,10 +10,7 @@
 namespace orqlog::test {
 
 // The test data folder's LAS files.
-inline std::string LasDataFile(const char* name)
-{
-    return std::string(ORQ_TEST_DATA_DIR) + "/las/" + name;
-}
+inline std::string LasDataFile(const char* name) { return std::string(ORQ_TEST_DATA_DIR) + "/las/" + name; }
 
 // A curve's samples as (depth, value) pairs, which GoogleTest compares and prints.
 inline std::vector<std::pair<double, double>> Pairs(const LasCurve& curve)
@@ -27,9 +24,6 @@ inline std::vector<std::pair<double, double>> Pairs(const LasCurve& curve)
 const LasCurve& CurveNamed(const LasFile& file, const std::string& mnemonic);
 
 // What a failed read says, for assertion messages.
-inline std::string Why(const LasReadResult& result)
-{
-    return result.IsOk() ? "" : result.Error().Describe();
-}
+inline std::string Why(const LasReadResult& result) { return result.IsOk() ? "" : result.Error().Describe(); }
 
 }  // namespace orqlog::test

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "CommandTestSupport.h"
 #include "host/CommandLine.h"
 #include "host/Project.h"

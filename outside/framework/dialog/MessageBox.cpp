@@ -12,11 +12,16 @@ IMessageBoxService*& ServiceScope<IMessageBoxService>::Slot()
 MessageBoxKind MessageBoxKindOf(unsigned int type)
 {
     switch (type) {
-    case MB_OK: return MessageBoxKind::Ok;
-    case MB_OKCANCEL | MB_ICONQUESTION: return MessageBoxKind::OkCancelQuestion;
-    case MB_YESNO | MB_ICONQUESTION: return MessageBoxKind::YesNoQuestion;
-    case MB_OK | MB_ICONEXCLAMATION: return MessageBoxKind::OkExclamation;
-    default: AfxThrowInvalidArgException();
+        case MB_OK:
+            return MessageBoxKind::Ok;
+        case MB_OKCANCEL | MB_ICONQUESTION:
+            return MessageBoxKind::OkCancelQuestion;
+        case MB_YESNO | MB_ICONQUESTION:
+            return MessageBoxKind::YesNoQuestion;
+        case MB_OK | MB_ICONEXCLAMATION:
+            return MessageBoxKind::OkExclamation;
+        default:
+            AfxThrowInvalidArgException();
     }
 }
 
@@ -25,10 +30,13 @@ int DefaultAnswerOf(MessageBoxKind kind) { return kind == MessageBoxKind::YesNoQ
 bool IsAnswerOf(MessageBoxKind kind, int answer)
 {
     switch (kind) {
-    case MessageBoxKind::Ok:
-    case MessageBoxKind::OkExclamation: return answer == IDOK;
-    case MessageBoxKind::OkCancelQuestion: return answer == IDOK || answer == IDCANCEL;
-    case MessageBoxKind::YesNoQuestion: return answer == IDYES || answer == IDNO;
+        case MessageBoxKind::Ok:
+        case MessageBoxKind::OkExclamation:
+            return answer == IDOK;
+        case MessageBoxKind::OkCancelQuestion:
+            return answer == IDOK || answer == IDCANCEL;
+        case MessageBoxKind::YesNoQuestion:
+            return answer == IDYES || answer == IDNO;
     }
     return false;
 }
