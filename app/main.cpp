@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "host/CommandLine.h"
+#include "commands/CommandLine.h"
 
 int main(int argc, char** argv)
 {

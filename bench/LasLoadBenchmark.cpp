@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/LasReader.h"
+#include "las/LasReader.h"
 
 namespace {
 

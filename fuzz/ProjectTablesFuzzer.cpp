@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "FuzzScratchFolder.h"
-#include "host/InputError.h"
-#include "host/ProjectLoader.h"
+#include "diagnostics/InputError.h"
+#include "project/ProjectLoader.h"
 #include "welldb/CWellDataManager.h"
 #include "welldb/CWellPosition.h"
 #include "welldb/CWellStratum.h"

@@ -1,0 +1,13 @@
+#include "commands/Commands.h"
+
+namespace orqlog {
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> all = {
+        InfoCommand(), DemoCommand(), GradesCommand(), SandGroupsCommand(), CurvesCommand(), PeakCommand(),
+    };
+    return all;
+}
+
+}  // namespace orqlog

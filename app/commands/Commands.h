@@ -1,0 +1,15 @@
+#pragma once
+
+#include "commands/CommandLine.h"
+
+namespace orqlog {
+
+// One factory per command, each in its own file.
+Command InfoCommand();
+Command DemoCommand();
+Command GradesCommand();
+Command SandGroupsCommand();
+Command CurvesCommand();
+Command PeakCommand();
+
+}  // namespace orqlog

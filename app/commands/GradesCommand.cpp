@@ -1,0 +1,70 @@
+#include "core/CORQLogDataManager.h"
+#include "framework/dialog/ModalDriver.h"
+#include "commands/Commands.h"
+#include "commands/GradeLevelDriver.h"
+#include "project/Project.h"
+#include "commands/ProjectOptions.h"
+#include "commands/RecordingMessageBox.h"
+#include "commands/SettingsChange.h"
+#include "commands/SettingsListing.h"
+#include "text/Terminal.h"
+
+namespace orqlog {
+namespace {
+
+constexpr const char* kWhere = "grades";
+
+// Help text with Chinese examples must stay UTF-8, while plain literals compile to GBK.
+std::string Details()
+{
+    return reinterpret_cast<const char*>(
+        u8"Each unit kind of the project's grade levels (油组, 小层, 单元) is given a level from\n"
+        u8"一级 to 五级, for example: --set 油组=一级 小层=二级 单元=三级\n"
+        u8"The dialog refuses levels that get coarser from oil group to sub-layer to unit: its\n"
+        u8"message is printed, nothing is saved and the status is 1. A confirmed change saves\n"
+        u8"GradeManager.cfg and the root's settings.");
+}
+
+int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
+{
+    const std::vector<LevelChoice> choices = ParseLevelChoices(args.Values("--set"), kWhere);
+    Project project(args.positionals.at(0), EncodingOf(args), err);
+    CORQLogDataManager& root = project.Root();
+    if (choices.empty()) {
+        PrintGradeLevels(root, out);
+        return 0;
+    }
+
+    SettingsChange change(project.SettingsFolder());
+    RecordingMessageBox messages;
+    const MessageBoxScope messageScope(messages);
+    GradeLevelDriver user(choices, kWhere);
+    const ModalDriverScope userScope(user);
+    if (!root.GetGradeManager()->SetupGradeDialog()) {
+        for (const CString& text : messages.Texts()) err << Utf8(text) << "\n";
+        if (messages.Texts().empty()) err << "orqlog: the grade levels were not changed\n";
+        return 1;
+    }
+    // The dialog saved the levels; the root's grades that follow from them go with its settings.
+    root.SaveDataToFile();
+    change.Confirm(root);
+    PrintGradeLevels(root, out);
+    return 0;
+}
+
+}  // namespace
+
+Command GradesCommand()
+{
+    return {
+        "grades",
+        "show the grade levels, or change them through the grade-level dialog",
+        "PROJECT [--set UNIT=LEVEL...] [--encoding gbk]",
+        Details(),
+        {EncodingOption(), {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"}},
+        1,
+        1,
+        RunGrades};
+}
+
+}  // namespace orqlog

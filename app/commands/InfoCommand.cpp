@@ -1,0 +1,31 @@
+#include "commands/Commands.h"
+#include "project/Project.h"
+#include "commands/ProjectOptions.h"
+#include "commands/ProjectSummary.h"
+
+namespace orqlog {
+namespace {
+
+int RunInfo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
+{
+    Project project(args.positionals.at(0), EncodingOf(args), err);
+    PrintProjectSummary(project, out);
+    return 0;
+}
+
+}  // namespace
+
+Command InfoCommand()
+{
+    return {"info",
+            "load a project folder and summarise it",
+            "PROJECT [--encoding gbk]",
+            "PROJECT holds wells.csv (name,x,y,z) and optionally strata.csv\n"
+            "(well,grade,stratum,parent,top,thickness), las/*.las, and the settings folder Log/Sys.",
+            {EncodingOption()},
+            1,
+            1,
+            RunInfo};
+}
+
+}  // namespace orqlog

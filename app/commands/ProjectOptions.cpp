@@ -1,0 +1,22 @@
+#include "commands/ProjectOptions.h"
+
+#include "diagnostics/InputError.h"
+
+namespace orqlog {
+
+OptionSpec EncodingOption()
+{
+    return {"--encoding", OptionSpec::Arity::One,
+            "text encoding of the project's files: utf-8 (default) or gbk"};
+}
+
+TextEncoding EncodingOf(const ParsedArgs& args)
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    const std::string name = args.Value("--encoding", "utf-8");
+    if (!ParseTextEncoding(name, encoding))
+        throw InputError("--encoding", 0, "unknown encoding \"" + name + "\"");
+    return encoding;
+}
+
+}  // namespace orqlog

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "commands/CommandLine.h"
+#include "text/TextEncoding.h"
+
+namespace orqlog {
+
+// The --encoding option every project command accepts.
+OptionSpec EncodingOption();
+// Its value; an InputError for an encoding the host does not know.
+TextEncoding EncodingOf(const ParsedArgs& args);
+
+}  // namespace orqlog

@@ -1,0 +1,120 @@
+#include "commands/SettingsChange.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/CORQLogDataManager.h"
+#include "diagnostics/InputError.h"
+#include "strat/CGradeManager.h"
+
+namespace orqlog {
+namespace {
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code kindError;
+        if (entry.is_regular_file(kindError)) files.push_back(entry.path());
+    }
+    return files;
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file.bad() || !file.is_open() ? std::nullopt : std::optional<std::string>(std::move(bytes));
+}
+
+std::vector<CString> SandGroups(const CORQLogDataManager& root)
+{
+    std::vector<CString> names;
+    for (int i = 0; i < root.GetSandGroupCount(); ++i) names.push_back(root.GetSandGroup(i));
+    return names;
+}
+
+// The files that do not give back what `saved` holds.
+std::string Differences(CORQLogDataManager& saved, CORQLogDataManager& reloaded)
+{
+    std::string files;
+    const auto add = [&files](const char* file) { files += (files.empty() ? "" : ", ") + std::string(file); };
+    if (saved.GetGradeManager()->GetGradeMap() != reloaded.GetGradeManager()->GetGradeMap()) {
+        add("GradeManager.cfg");
+    }
+    if (saved.GetGradeGroup() != reloaded.GetGradeGroup() ||
+        saved.GetGradeStratum() != reloaded.GetGradeStratum() ||
+        saved.GetGradeSediment() != reloaded.GetGradeSediment() ||
+        saved.GetGradeFracture() != reloaded.GetGradeFracture()) {
+        add("ORQLogData.cfg");
+    }
+    if (saved.GetGradeSandGroup() != reloaded.GetGradeSandGroup() ||
+        SandGroups(saved) != SandGroups(reloaded)) {
+        add("SandGroup.cfg");
+    }
+    return files;
+}
+
+}  // namespace
+
+SettingsChange::SettingsChange(const std::filesystem::path& settingsFolder) : m_settingsFolder(settingsFolder)
+{
+    for (std::filesystem::path folder = settingsFolder; !folder.empty() && !std::filesystem::exists(folder);
+         folder = folder.parent_path()) {
+        m_firstCreated = folder;
+    }
+    std::filesystem::create_directories(settingsFolder);
+    for (const std::filesystem::path& file : FilesIn(settingsFolder)) {
+        std::optional<std::string> bytes = ReadWhole(file);
+        if (!bytes) {
+            throw InputError(file.string(), 0,
+                             "the settings file cannot be read, so a change could not be undone");
+        }
+        m_filesBefore.emplace(file, std::move(*bytes));
+    }
+}
+
+SettingsChange::~SettingsChange()
+{
+    if (!m_confirmed) Restore();
+}
+
+void SettingsChange::Confirm(CORQLogDataManager& saved)
+{
+    m_confirmed = true;
+    CORQLogDataManager reloaded;
+    reloaded.SetWellDataMan(saved.GetWellDataManager());
+    reloaded.LoadDataFromFile();
+    const std::string files = Differences(saved, reloaded);
+    if (files.empty()) return;
+    const bool restored = Restore();
+    throw InputError(
+        m_settingsFolder.string(), 0,
+        "the settings could not be saved: " + files + " does not hold what was confirmed; " +
+            (restored ? "the settings files are as they were" : "putting the files back failed too"));
+}
+
+bool SettingsChange::Restore() const
+{
+    bool restored = true;
+    std::error_code error;
+    for (const std::filesystem::path& file : FilesIn(m_settingsFolder)) {
+        if (!m_filesBefore.contains(file) && !std::filesystem::remove(file, error)) restored = false;
+    }
+    for (const auto& [file, bytes] : m_filesBefore) {
+        if (ReadWhole(file) == bytes) continue;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) restored = false;
+    }
+    if (m_firstCreated.empty()) return restored;
+    // Only empty folders go: whatever could not be removed stays for the user to see.
+    for (std::filesystem::path folder = m_settingsFolder;; folder = folder.parent_path()) {
+        if (!std::filesystem::remove(folder, error) || folder == m_firstCreated) break;
+    }
+    return restored;
+}
+
+}  // namespace orqlog

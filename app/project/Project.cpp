@@ -1,0 +1,35 @@
+#include "project/Project.h"
+
+#include "core/CORQLogDataManager.h"
+#include "framework/GbkText.h"
+#include "project/ProjectLoader.h"
+#include "utility/ProjectPath.h"
+#include "welldb/CWellDataManager.h"
+
+namespace orqlog {
+
+Project::Project(const std::filesystem::path& folder, TextEncoding encoding, std::ostream& warnings)
+    : m_folder(folder),
+      m_database(std::make_unique<CWellDataManager>()),
+      m_root(std::make_unique<CORQLogDataManager>())
+{
+    LoadProjectFolder(folder, encoding, *m_database, warnings);
+    AfxSetProjectPath(m_folder.string().c_str());
+    AfxSetProjectName(gbk::FromUtf8(m_folder.filename().string()).c_str());
+    AfxSetWellDataManager(m_database.get());
+    AfxSetORQLogDataManager(m_root.get());
+    m_root->SetWellDataMan(m_database.get());
+    m_root->CalculateGradeMax();
+    m_root->CalculateGradeMaxLayer();
+    m_root->LoadDataFromFile();
+}
+
+Project::~Project()
+{
+    AfxSetORQLogDataManager(nullptr);
+    AfxSetWellDataManager(nullptr);
+    AfxSetProjectPath("");
+    AfxSetProjectName("");
+}
+
+}  // namespace orqlog
