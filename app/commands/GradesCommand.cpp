@@ -28,7 +28,7 @@ std::string Details()
 int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
     const std::vector<LevelChoice> choices = ParseLevelChoices(args.Values("--set"), kWhere);
-    Project project(args.positionals.at(0), EncodingOf(args), err);
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
     CORQLogDataManager& root = project.Root();
     if (choices.empty()) {
         PrintGradeLevels(root, out);

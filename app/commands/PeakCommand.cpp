@@ -22,7 +22,7 @@ int RunPeak(const ParsedArgs& args, std::ostream& out, std::ostream& err)
         throw InputError("peak", 0,
                          "TOP " + args.positionals.at(3) + " lies below BOTTOM " + args.positionals.at(4));
     }
-    Project project(args.positionals.at(0), EncodingOf(args), err);
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, err);
     const CString well = WellArgument(project, args.positionals.at(1));
 
     CORQLogWellLog& log = *project.Root().GetWellLog(well);

@@ -40,7 +40,7 @@ int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     std::vector<CString> names;
     for (const std::string& name : args.Values("--set")) names.push_back(GbkArgument(name, kWhere));
 
-    Project project(args.positionals.at(0), EncodingOf(args), err);
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
     CORQLogDataManager& root = project.Root();
     if (changing) {
         SettingsChange change(project.SettingsFolder());

@@ -122,8 +122,11 @@ std::optional<std::vector<std::string>> ColumnNames(const LasFile& las, const st
     return std::nullopt;
 }
 
-void AddSamples(const LasCurve& curve, bool descending, double scale, CWellLogColumn& column)
+// The samples go into the column and leave the curve at once, so a file's curves are held
+// twice only one curve at a time.
+void MoveSamples(LasCurve& curve, bool descending, double scale, CWellLogColumn& column)
 {
+    column.ReserveData(column.GetDataCount() + static_cast<int>(curve.samples.size()));
     // The column keeps its depths ascending, so samples given deepest first would each go to the
     // front; taking them in reverse appends instead.
     const auto add = [&](const LasSample& sample) { column.AddValue(sample.depth * scale, sample.value); };
@@ -132,21 +135,24 @@ void AddSamples(const LasCurve& curve, bool descending, double scale, CWellLogCo
     } else {
         std::for_each(curve.samples.begin(), curve.samples.end(), add);
     }
+    std::vector<LasSample>().swap(curve.samples);
 }
 
-void AddCurves(const LasFile& las, const std::vector<std::string>& names, TextEncoding encoding,
-               CWellLog& log, CWellLogTypeManager& types)
+void MoveCurves(LasFile& las, const std::vector<std::string>& names, TextEncoding encoding, CWellLog& log,
+                CWellLogTypeManager& types)
 {
     const double scale = IsFeet(las.depthUnit) ? kMetresPerFoot : 1.0;
+    const bool descending = las.DepthsDecrease();
+    std::vector<double>().swap(las.depths);
     for (std::size_t i = 0; i < las.curves.size(); ++i) {
-        const LasCurve& curve = las.curves[i];
+        LasCurve& curve = las.curves[i];
         const char* const name = names[i].c_str();
         const std::string unit = InProjectText(curve.unit, encoding);
         CWellLogColumn& column = log.AddColumn(name);
         column.SetHead(name);
         column.SetType(name);
         column.SetUnit(unit.c_str());
-        AddSamples(curve, las.DepthsDecrease(), scale, column);
+        MoveSamples(curve, descending, scale, column);
         if (types.GetUnitByType(name).IsEmpty()) types.SetUnitByType(name, unit.c_str());
     }
 }
@@ -159,12 +165,12 @@ void LoadLasFolder(const std::filesystem::path& folder, TextEncoding encoding, C
     const std::vector<std::string> wells = WellNames(database);
     std::map<std::string, std::filesystem::path> loadedFrom;  // each well with curves, and their file
     for (const std::filesystem::path& path : LasFilesIn(folder, warnings)) {
-        const LasReadResult result = ReadLasFile(path);
+        LasReadResult result = ReadLasFile(path);
         if (!result.IsOk()) {
             SkipFile(warnings, result.Error());
             continue;
         }
-        const LasFile& las = result.File();
+        LasFile& las = result.File();
         const auto well =
             MatchLasWell(InProjectText(las.wellName, encoding), FileStemText(path, encoding), wells);
         if (!well) {
@@ -181,8 +187,8 @@ void LoadLasFolder(const std::filesystem::path& folder, TextEncoding encoding, C
         }
         const auto names = ColumnNames(las, path, encoding, warnings);
         if (!names) continue;
-        AddCurves(las, *names, encoding, database.AddWellData(well->c_str()).CreateWellLog(),
-                  *database.GetWellLogTypeManager());
+        MoveCurves(las, *names, encoding, database.AddWellData(well->c_str()).CreateWellLog(),
+                   *database.GetWellLogTypeManager());
         loadedFrom.emplace(*well, path);
     }
 }

@@ -8,12 +8,14 @@
 
 namespace orqlog {
 
-Project::Project(const std::filesystem::path& folder, TextEncoding encoding, std::ostream& warnings)
+Project::Project(const std::filesystem::path& folder, TextEncoding encoding, LogCurves curves,
+                 std::ostream& warnings)
     : m_folder(folder),
       m_database(std::make_unique<CWellDataManager>()),
       m_root(std::make_unique<CORQLogDataManager>())
 {
-    LoadProjectFolder(folder, encoding, *m_database, warnings);
+    LoadProjectTables(folder, encoding, *m_database);
+    if (curves == LogCurves::Read) LoadProjectCurves(folder, encoding, *m_database, warnings);
     AfxSetProjectPath(m_folder.string().c_str());
     AfxSetProjectName(gbk::FromUtf8(m_folder.filename().string()).c_str());
     AfxSetWellDataManager(m_database.get());

@@ -100,6 +100,7 @@ struct StratumRow {
     std::string parent;
     double top = 0.0;
     double thickness = 0.0;
+    int catalogueIndex = -1;  // the stratum's place at its grade, once the catalogue is built
 };
 
 StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const StrataColumns& columns,
@@ -133,11 +134,11 @@ StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const
 }
 
 // The catalogue: strata in order of first appearance per grade, coarse grades first so that
-// every parent exists before its children.
-void BuildCatalogue(const CsvTable& table, const std::vector<StratumRow>& rows, CStratumManager& catalogue)
+// every parent exists before its children. Each row learns its stratum's place.
+void BuildCatalogue(const CsvTable& table, std::vector<StratumRow>& rows, CStratumManager& catalogue)
 {
     for (int grade = 0; grade < WELL_GRADE_COUNT; ++grade) {
-        for (const StratumRow& row : rows) {
+        for (StratumRow& row : rows) {
             if (row.grade != grade) continue;
             int parentIndex = -1;
             if (grade > 0) {
@@ -153,7 +154,7 @@ void BuildCatalogue(const CsvTable& table, const std::vector<StratumRow>& rows, 
                     table.Path().string(), row.line,
                     "stratum " + Shown(row.name) + " was given another parent on an earlier line");
             }
-            catalogue.AddStratum(grade, row.name.c_str(), parentIndex);
+            row.catalogueIndex = catalogue.AddStratum(grade, row.name.c_str(), parentIndex);
         }
     }
 }
@@ -169,10 +170,11 @@ void LoadStrata(const CsvTable& table, CWellDataManager& database)
     }
     BuildCatalogue(table, rows, *database.GetStratumManager());
 
+    // The catalogue is complete before any well gets a stratum table, so every table is made
+    // mirroring it and a row finds its record at its stratum's catalogue index.
     for (const StratumRow& row : rows) {
         CWellStratum& strata = database.AddWellData(row.well.c_str()).CreateWellStratum(row.grade);
-        strata.Synchronize();
-        WELLSTRATUM* record = strata.GetDataByName(row.name.c_str());
+        WELLSTRATUM* record = strata.GetData(row.catalogueIndex);
         if (record->GetTopDepth() != WELL_NO_VALUE) {
             throw InputError(table.Path().string(), row.line, "the well has this stratum on an earlier line");
         }
@@ -191,8 +193,7 @@ bool HasEntry(const std::filesystem::path& path)
 
 }  // namespace
 
-void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
-                       std::ostream& warnings)
+void LoadProjectTables(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database)
 {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
@@ -203,10 +204,21 @@ void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encodin
 
     const std::filesystem::path strata = folder / "strata.csv";
     if (HasEntry(strata)) LoadStrata(CsvTable::Read(strata, encoding), database);
+}
 
+void LoadProjectCurves(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
+                       std::ostream& warnings)
+{
     // A las entry that is no readable folder is reported by the folder's loader and skipped.
     const std::filesystem::path las = folder / "las";
     if (HasEntry(las)) LoadLasFolder(las, encoding, database, warnings);
+}
+
+void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
+                       std::ostream& warnings)
+{
+    LoadProjectTables(folder, encoding, database);
+    LoadProjectCurves(folder, encoding, database, warnings);
 }
 
 }  // namespace orqlog

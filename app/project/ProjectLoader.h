@@ -24,4 +24,11 @@ namespace orqlog {
 void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
                        std::ostream& warnings);
 
+// The two halves of LoadProjectFolder, for a caller that needs no curves: the tables (which
+// throw as above), then the LAS files (which only warn). Curves need the wells loaded first.
+void LoadProjectTables(const std::filesystem::path& folder, TextEncoding encoding,
+                       CWellDataManager& database);
+void LoadProjectCurves(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
+                       std::ostream& warnings);
+
 }  // namespace orqlog

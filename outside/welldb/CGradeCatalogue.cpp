@@ -1,8 +1,5 @@
 #include "welldb/CGradeCatalogue.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "framework/CInvalidArgException.h"
 #include "welldb/CFixedText.h"
 
@@ -16,26 +13,27 @@ int CGradeCatalogue::Add(int grade, const char* name, int parentIndex)
     const int parentCount = grade == 0 ? 0 : GetCount(grade - 1);
     if (parentIndex < -1 || parentIndex >= parentCount) AfxThrowInvalidArgException();
 
-    int index = Find(grade, name);
-    auto& entries = m_grades[static_cast<std::size_t>(grade)];
+    Grade& level = m_grades[static_cast<std::size_t>(grade)];
+    int index = level.index.Find(name);
     if (index < 0) {
-        entries.push_back(Entry{std::string(CWellNameText::Kept(name)), -1});
-        index = static_cast<int>(entries.size()) - 1;
+        level.entries.push_back(Entry{std::string(CWellNameText::Kept(name)), -1});
+        index = static_cast<int>(level.entries.size()) - 1;
+        level.index.Add(name, index);
     }
-    if (parentIndex >= 0) entries[static_cast<std::size_t>(index)].parent = parentIndex;
+    if (parentIndex >= 0) level.entries[static_cast<std::size_t>(index)].parent = parentIndex;
     return index;
 }
 
 int CGradeCatalogue::GetCount(int grade) const
 {
     if (grade < 0 || grade >= GetGradeCount()) return 0;
-    return static_cast<int>(m_grades[static_cast<std::size_t>(grade)].size());
+    return static_cast<int>(m_grades[static_cast<std::size_t>(grade)].entries.size());
 }
 
 const CGradeCatalogue::Entry& CGradeCatalogue::At(int grade, int index) const
 {
     if (index < 0 || index >= GetCount(grade)) AfxThrowInvalidArgException();
-    return m_grades[static_cast<std::size_t>(grade)][static_cast<std::size_t>(index)];
+    return m_grades[static_cast<std::size_t>(grade)].entries[static_cast<std::size_t>(index)];
 }
 
 CString CGradeCatalogue::GetName(int grade, int index) const { return CString(At(grade, index).name); }
@@ -50,15 +48,14 @@ CString CGradeCatalogue::GetParentName(int grade, int index) const
 
 int CGradeCatalogue::Find(int grade, const char* name) const
 {
-    if (name == nullptr || grade < 0 || grade >= GetGradeCount()) return -1;
-    const std::string_view kept = CWellNameText::Kept(name);
-    const auto& entries = m_grades[static_cast<std::size_t>(grade)];
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [kept](const Entry& entry) { return entry.name == kept; });
-    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+    if (grade < 0 || grade >= GetGradeCount()) return -1;
+    return m_grades[static_cast<std::size_t>(grade)].index.Find(name);
 }
 
 void CGradeCatalogue::Clear()
 {
-    for (auto& entries : m_grades) entries.clear();
+    for (Grade& level : m_grades) {
+        level.entries.clear();
+        level.index.Clear();
+    }
 }

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "framework/CString.h"
+#include "welldb/CWellNameIndex.h"
 
 // Names defined at each grade of a hierarchy (0 the coarsest), each linked to a parent at the
 // grade above. The stratum catalogue and the layer catalogue share this. Names are kept and
 // looked up as records store them (cut to a record's name field, CWellNameText), so catalogue
-// and records always agree on a name.
+// and records always agree on a name. Look-ups go through an index per grade, so finding a
+// stratum costs the same however long its grade's list is.
 class CGradeCatalogue {
 public:
     explicit CGradeCatalogue(int gradeCount);
@@ -37,8 +39,12 @@ private:
         std::string name;
         int parent = -1;
     };
+    struct Grade {
+        std::vector<Entry> entries;
+        CWellNameIndex index;
+    };
 
     const Entry& At(int grade, int index) const;
 
-    std::vector<std::vector<Entry>> m_grades;
+    std::vector<Grade> m_grades;
 };

@@ -43,11 +43,12 @@ CWellData* CWellDataManager::GetWellData(const char* wellName)
 
 CWellData& CWellDataManager::AddWellData(const char* wellName)
 {
-    const std::string name(CWellNameText::Kept(wellName));
+    const std::string_view name = CWellNameText::Kept(wellName);
     if (name.empty()) AfxThrowInvalidArgException();
-    auto& slot = m_wellData[name];
-    if (!slot) slot = std::make_unique<CWellData>(name.c_str(), m_stratumManager);
-    return *slot;
+    if (const auto found = m_wellData.find(name); found != m_wellData.end()) return *found->second;
+    std::string key(name);
+    auto data = std::make_unique<CWellData>(key.c_str(), m_stratumManager);
+    return *m_wellData.emplace(std::move(key), std::move(data)).first->second;
 }
 
 void CWellDataManager::DeleteWell(const char* wellName)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "framework/CString.h"
 #include "welldb/CGradeCatalogue.h"
@@ -12,6 +12,7 @@
 #include "welldb/CWellData.h"
 #include "welldb/CWellLogTypeManager.h"
 #include "welldb/CWellPosition.h"
+#include "welldb/WellNameHash.h"
 #include "welldb/WellValues.h"
 
 // The project's well database, held in memory and owned by the host: the wells and their
@@ -109,7 +110,8 @@ private:
     CWellPosition m_wellPosition;
     CStratumManager m_stratumManager;
     CGradeCatalogue m_layerCatalogue{WELL_LAYER_GRADE_COUNT};
-    std::map<std::string, std::unique_ptr<CWellData>, std::less<>> m_wellData;
+    // Hashed, as a load finds a well's data once for every row that names it.
+    std::unordered_map<std::string, std::unique_ptr<CWellData>, WellNameHash, std::equal_to<>> m_wellData;
     CWellConnectionManager m_wellConnectionManager;
     CWellLogTypeManager m_wellLogTypeManager;
     int m_iGradeMax = -1;

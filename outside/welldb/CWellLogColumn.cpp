@@ -23,6 +23,11 @@ int CWellLogColumn::AddValue(double depth, double value)
 {
     if (!std::isfinite(depth)) return -1;
     if (!std::isfinite(value)) value = LOG_NO_VALUE;
+    if (m_depths.empty() || depth > m_depths.back()) {
+        m_depths.push_back(depth);
+        m_values.push_back(value);
+        return GetDataCount() - 1;
+    }
     const auto at = std::lower_bound(m_depths.begin(), m_depths.end(), depth);
     const auto index = at - m_depths.begin();
     if (at != m_depths.end() && *at == depth) {
@@ -32,6 +37,13 @@ int CWellLogColumn::AddValue(double depth, double value)
         m_values.insert(m_values.begin() + index, value);
     }
     return static_cast<int>(index);
+}
+
+void CWellLogColumn::ReserveData(int count)
+{
+    if (count <= 0) return;
+    m_depths.reserve(static_cast<std::size_t>(count));
+    m_values.reserve(static_cast<std::size_t>(count));
 }
 
 std::size_t CWellLogColumn::CheckedIndex(int index) const

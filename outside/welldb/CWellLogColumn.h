@@ -26,8 +26,12 @@ public:
 
     // Inserts a sample where its depth belongs and returns its index; a sample already at that
     // depth takes the new value instead. A depth that is not a finite number is refused (-1);
-    // a value that is not is stored as LOG_NO_VALUE.
+    // a value that is not is stored as LOG_NO_VALUE. A sample deeper than all others is appended
+    // in constant time, so a curve given in depth order fills in linear time.
     int AddValue(double depth, double value);
+    // Makes room for that many samples in all, so a curve whose length is known fills without
+    // moving its samples as it grows.
+    void ReserveData(int count);
 
     // An index outside the samples raises CInvalidArgException.
     double GetDepth(int index) const;

@@ -1,29 +1,33 @@
 #include "welldb/CWellPosition.h"
 
-#include <algorithm>
+void CWellPosition::ClearData()
+{
+    CWellRecordList::ClearData();
+    m_nameIndex.Clear();
+}
 
 int CWellPosition::AddData(const WELLPOSITION& record)
 {
     if (record.m_strName.IsEmpty()) return -1;
     const int index = FindData(record.m_strName.c_str());
-    if (index < 0) return AppendData(record);
-    m_records[static_cast<std::size_t>(index)] = record;
-    return index;
+    if (index >= 0) {
+        m_records[static_cast<std::size_t>(index)] = record;
+        return index;
+    }
+    const int added = AppendData(record);
+    m_nameIndex.Add(record.m_strName.c_str(), added);
+    return added;
 }
 
 void CWellPosition::DeleteData(const char* wellName)
 {
     const int index = FindData(wellName);
-    if (index >= 0) m_records.erase(m_records.begin() + index);
+    if (index < 0) return;
+    m_nameIndex.RemoveAt(wellName, index);
+    m_records.erase(m_records.begin() + index);
 }
 
-int CWellPosition::FindData(const char* wellName) const
-{
-    const auto found =
-        std::find_if(m_records.begin(), m_records.end(),
-                     [wellName](const WELLPOSITION& record) { return record.m_strName == wellName; });
-    return found == m_records.end() ? -1 : static_cast<int>(found - m_records.begin());
-}
+int CWellPosition::FindData(const char* wellName) const { return m_nameIndex.Find(wellName); }
 
 WELLPOSITION* CWellPosition::GetData(const char* wellName)
 {

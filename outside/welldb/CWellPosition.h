@@ -3,6 +3,7 @@
 #include "framework/CString.h"
 #include "welldb/CFixedText.h"
 #include "welldb/CWellDataList.h"
+#include "welldb/CWellNameIndex.h"
 #include "welldb/WellValues.h"
 
 // One well of the project: its name, map position, elevation and the four fluid-contact depths
@@ -21,10 +22,15 @@ struct WELLPOSITION {
     void SetName(const char* name) { m_strName.Set(name); }
 };
 
-// The project's wells in project order. A well name appears at most once.
+// The project's wells in project order. A well name appears at most once; names are found
+// through an index, so a load that looks each row's well up stays linear in the field's size.
+// A listed well's name is the key of that index: records reached through GetData or GetDataBuf
+// may change any field but the name, which changes only by deleting and adding the well.
 class CWellPosition : public CWellRecordList<WELLPOSITION> {
 public:
     using CWellRecordList::GetData;
+
+    void ClearData() override;
 
     // Adds a well; a record whose name is already listed replaces that well's record (its place
     // in the order stays). Returns the well's index, or -1 for a record without name.
@@ -42,4 +48,7 @@ public:
     double GetX(int index) const { return GetData(index)->m_dX; }
     double GetY(int index) const { return GetData(index)->m_dY; }
     double GetZ(int index) const { return GetData(index)->m_dZ; }
+
+private:
+    CWellNameIndex m_nameIndex;
 };

@@ -38,6 +38,13 @@ const CStratumManager& CWellStratum::Catalogue() const { return m_well.GetStratu
 
 WELLSTRATUM* CWellStratum::GetDataByName(const char* name)
 {
+    // Record i is catalogue stratum i whenever the table follows the catalogue, which is nearly
+    // always; the search over the records is for a table the catalogue has moved on from.
+    const int index = Catalogue().FindStratum(m_iGrade, name);
+    if (index >= 0 && index < GetDataCount()) {
+        WELLSTRATUM& record = m_records[static_cast<std::size_t>(index)];
+        if (record.m_strName == name) return &record;
+    }
     const auto found = std::find_if(m_records.begin(), m_records.end(),
                                     [name](const WELLSTRATUM& record) { return record.m_strName == name; });
     return found == m_records.end() ? nullptr : &*found;

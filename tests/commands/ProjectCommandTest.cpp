@@ -217,7 +217,7 @@ TEST_F(ProjectCommandTest, NamesThatFillTheirFieldsStayApart)
                                          otherName + ",0," + otherChineseName + ",,1010,10\n" + otherName +
                                          ",1," + kFullChineseName + "," + otherChineseName + ",1010,5\n");
     std::ostringstream warnings;
-    orqlog::Project loaded(Root(), orqlog::TextEncoding::Utf8, warnings);
+    orqlog::Project loaded(Root(), orqlog::TextEncoding::Utf8, orqlog::LogCurves::Skip, warnings);
     CWellDataManager& database = loaded.Database();
     ASSERT_EQ(database.GetWellPosition()->GetDataCount(), 2);
     EXPECT_EQ(database.GetStratumCount(0), 2);

@@ -244,14 +244,19 @@ protected:
         std::filesystem::create_directories(project.Root() / "las");
     }
 
-    int Curves(std::string& out, std::string& err)
+    int Command(const std::vector<std::string>& arguments, std::string& out, std::string& err)
     {
         std::ostringstream outStream;
         std::ostringstream errStream;
-        const int status = orqlog::Run({"curves", project.Root().string(), kNorth}, outStream, errStream);
+        const int status = orqlog::Run(arguments, outStream, errStream);
         out = outStream.str();
         err = errStream.str();
         return status;
+    }
+
+    int Curves(std::string& out, std::string& err)
+    {
+        return Command({"curves", project.Root().string(), kNorth}, out, err);
     }
 
     ScratchProject project;
@@ -285,6 +290,32 @@ TEST_F(LasCommandTest, ProjectEntriesThatAreLinkLoopsAreReportedNotThrown)
     std::filesystem::create_symlink("strata.csv", project.Root() / "strata.csv");
     EXPECT_EQ(Curves(out, err), 1);
     EXPECT_NE(err.find("strata.csv: cannot open the file"), std::string::npos) << err;
+}
+
+TEST_F(LasCommandTest, OnlyCommandsThatUseCurvesOpenTheLasFolder)
+{
+    // Entries the LAS loader warns about, so a command that opened las/ would say so.
+    std::filesystem::create_symlink("loop.las", project.Root() / "las" / "loop.las");
+    WriteFile(project.Root() / "las" / "a.las", LasText(kNorth, "GR.API :\n", "# logged nothing\n"));
+    const std::string root = project.Root().string();
+    const struct {
+        std::vector<std::string> arguments;
+        bool readsCurves;
+    } cases[] = {
+        {{"grades", root}, false},
+        {{"sand-groups", root}, false},
+        {{"info", root}, true},
+        {{"curves", root, kNorth}, true},
+        {{"peak", root, kNorth, "GR", "1000", "1001"}, true},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        std::string err;
+        Command(c.arguments, out, err);
+        const bool warned =
+            err.find("loop.las") != std::string::npos && err.find("a.las") != std::string::npos;
+        EXPECT_EQ(warned, c.readsCurves) << c.arguments[0] << ": " << err;
+    }
 }
 
 }  // namespace

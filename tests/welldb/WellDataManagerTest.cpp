@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/CInvalidArgException.h"
 #include "support/GbkPrinting.h"
 #include "welldb/CWellFieldBuilder.h"
@@ -154,6 +157,77 @@ TEST(WellPositionTest, AddingAKnownWellReplacesItsRecordInPlace)
 
     EXPECT_EQ(wells.AddData(WELLPOSITION()), -1);
     EXPECT_EQ(wells.GetDataCount(), 2);
+}
+
+// Every listed well is found at its place in the table, and the others nowhere.
+void ExpectFoundInOrder(const CWellPosition& wells, const std::vector<std::string>& order,
+                        const std::vector<std::string>& absent)
+{
+    ASSERT_EQ(wells.GetDataCount(), static_cast<int>(order.size()));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(wells.GetName(static_cast<int>(i)), CString(order[i].c_str()));
+        EXPECT_EQ(wells.FindData(order[i].c_str()), static_cast<int>(i)) << order[i];
+    }
+    for (const std::string& name : absent) EXPECT_EQ(wells.FindData(name.c_str()), -1) << name;
+}
+
+TEST(WellPositionTest, LookUpsFollowDeletesAddsAndClearing)
+{
+    CWellDataManager database;
+    CWellFieldBuilder field(database);
+    for (const char* name : {"W1", "W2", "W3", "W4", "W5"}) field.Well(name, 0.0, 0.0);
+    CWellPosition& wells = *database.GetWellPosition();
+
+    database.DeleteWell("W2");
+    wells.DeleteData("W5");
+    wells.DeleteData("W9");  // not listed: nothing happens
+    ExpectFoundInOrder(wells, {"W1", "W3", "W4"}, {"W2", "W5"});
+    EXPECT_EQ(database.GetWellData(1), database.GetWellData("W3"));
+
+    field.Well("W2", 1.0, 1.0).Well("W6", 0.0, 0.0).Well("W3", 2.0, 2.0);
+    ExpectFoundInOrder(wells, {"W1", "W3", "W4", "W2", "W6"}, {"W5"});
+    EXPECT_EQ(wells.GetData("W3")->m_dX, 2.0);
+
+    wells.DeleteData("W1");
+    ExpectFoundInOrder(wells, {"W3", "W4", "W2", "W6"}, {"W1"});
+
+    wells.ClearData();
+    ExpectFoundInOrder(wells, {}, {"W3", "W4", "W2", "W6"});
+    field.Well("W6", 0.0, 0.0);
+    ExpectFoundInOrder(wells, {"W6"}, {"W3"});
+}
+
+TEST(WellPositionTest, NamesEqualAfterTheCutAreOneWellAndOneStratum)
+{
+    // Each pair differs only beyond the 63 bytes a name field keeps; the second of a Chinese pair
+    // ends in half a character's room, which the cut leaves empty rather than split.
+    const std::string stem(62, 'w');
+    const struct {
+        std::string first, second, kept;
+    } cases[] = {
+        {stem + "AB", stem + "AC", stem + "A"},
+        {stem + "井", stem, stem},
+        {stem + "井", stem + "油", stem},
+    };
+    for (const auto& c : cases) {
+        CWellDataManager database;
+        CWellFieldBuilder(database).Well(c.first.c_str(), 1.0, 0.0).Well(c.second.c_str(), 2.0, 0.0);
+        CWellPosition& wells = *database.GetWellPosition();
+        ExpectFoundInOrder(wells, {c.kept}, {stem.substr(1)});
+        EXPECT_EQ(wells.FindData(c.first.c_str()), 0) << c.first;
+        EXPECT_EQ(wells.GetData(c.second.c_str())->m_dX, 2.0) << c.second;
+        EXPECT_EQ(database.GetWellData(c.first.c_str()), database.GetWellData(c.kept.c_str()));
+
+        CStratumManager& catalogue = *database.GetStratumManager();
+        EXPECT_EQ(catalogue.AddStratum(0, c.first.c_str()), 0);
+        EXPECT_EQ(catalogue.AddStratum(0, c.second.c_str()), 0);
+        EXPECT_EQ(catalogue.FindStratum(0, c.kept.c_str()), 0);
+        EXPECT_EQ(catalogue.GetStratumCount(0), 1);
+
+        database.DeleteWell(c.second.c_str());
+        ExpectFoundInOrder(wells, {}, {c.first, c.kept});
+        EXPECT_EQ(database.GetWellData(c.first.c_str()), nullptr);
+    }
 }
 
 TEST(WellPositionTest, IndexOutsideTheTableRaises)

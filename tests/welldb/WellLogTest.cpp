@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "framework/CInvalidArgException.h"
 #include "support/GbkPrinting.h"
@@ -37,6 +38,40 @@ TEST_F(WellLogColumnTest, AddValueKeepsDepthsAscending)
     EXPECT_EQ(column.AddValue(999.0, 1.0), 0);
     EXPECT_EQ(column.AddValue(NAN, 1.0), -1);
     EXPECT_EQ(column.GetValue(column.AddValue(1003.0, INFINITY)), LOG_NO_VALUE);
+}
+
+TEST(WellLogColumnAddTest, SamplesInAnyOrderEndAscendingWithTheLastValueAtEachDepth)
+{
+    struct Sample {
+        double depth, value;
+        int index;  // where AddValue says it went
+    };
+    struct Case {
+        const char* name;
+        std::vector<Sample> added;
+        std::vector<double> depths, values;
+    };
+    const Case cases[] = {
+        {"in depth order", {{1, 10, 0}, {2, 20, 1}, {3, 30, 2}}, {1, 2, 3}, {10, 20, 30}},
+        {"the last depth again", {{1, 10, 0}, {2, 20, 1}, {2, 21, 1}}, {1, 2}, {10, 21}},
+        {"an earlier depth again", {{1, 10, 0}, {2, 20, 1}, {1, 11, 0}}, {1, 2}, {11, 20}},
+        {"shallower than all", {{2, 20, 0}, {3, 30, 1}, {1, 10, 0}}, {1, 2, 3}, {10, 20, 30}},
+        {"between two", {{1, 10, 0}, {3, 30, 1}, {2, 20, 1}, {4, 40, 3}}, {1, 2, 3, 4}, {10, 20, 30, 40}},
+        {"deepest first", {{3, 30, 0}, {2, 20, 0}, {1, 10, 0}}, {1, 2, 3}, {10, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        CWellLogColumn column("GR");
+        column.ReserveData(2);
+        for (const Sample& sample : c.added) {
+            EXPECT_EQ(column.AddValue(sample.depth, sample.value), sample.index)
+                << c.name << " " << sample.depth;
+        }
+        ASSERT_EQ(column.GetDataCount(), static_cast<int>(c.depths.size())) << c.name;
+        EXPECT_EQ(std::vector<double>(column.GetDepthBuf(), column.GetDepthBuf() + c.depths.size()), c.depths)
+            << c.name;
+        EXPECT_EQ(std::vector<double>(column.GetDataBuf(), column.GetDataBuf() + c.values.size()), c.values)
+            << c.name;
+    }
 }
 
 TEST_F(WellLogColumnTest, ValueAtDepthInterpolatesInsideTheCurveOnly)
