@@ -91,45 +91,51 @@ struct StrataColumns {
 };
 
 // One line of strata.csv, checked on its own; the parent is looked up once the catalogue of the
-// grade above is complete.
+// grade above is complete. The names are the table's own fields (the table outlives the rows),
+// as a large field has millions of rows.
 struct StratumRow {
     int line = 0;
-    std::string well;
+    const std::string* well = nullptr;
+    int wellIndex = -1;
     int grade = 0;
-    std::string name;
-    std::string parent;
+    const std::string* name = nullptr;
+    const std::string* parent = nullptr;
     double top = 0.0;
     double thickness = 0.0;
     int catalogueIndex = -1;  // the stratum's place at its grade, once the catalogue is built
 };
 
+// `previous` is the row read before, if any: a well's rows usually follow one another, and
+// taking its well from there spares a look-up per row.
 StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const StrataColumns& columns,
-                          const CWellPosition& wells)
+                          const CWellPosition& wells, const StratumRow* previous)
 {
-    const std::string file = table.Path().string();
+    const auto fail = [&](const std::string& message) {
+        throw InputError(table.Path().string(), row.line, message);
+    };
     StratumRow result;
     result.line = row.line;
-    result.well = NameField(table, row, columns.well, "well", "well");
-    if (wells.FindData(result.well.c_str()) < 0) {
-        throw InputError(file, row.line, "well " + Shown(result.well) + " is not in wells.csv");
-    }
+    const std::string& well = NameField(table, row, columns.well, "well", "well");
+    result.well = &well;
+    result.wellIndex = previous != nullptr && *previous->well == well ? previous->wellIndex
+                                                                      : wells.FindData(well.c_str());
+    if (result.wellIndex < 0) fail("well " + Shown(well) + " is not in wells.csv");
     result.grade = ParseGrade(table, row, columns.grade);
-    result.name = NameField(table, row, columns.stratum, "stratum", "stratum");
-    if (result.name.empty()) throw InputError(file, row.line, "the stratum name is empty");
-    result.parent = NameField(table, row, columns.parent, "parent", "stratum");
-    if (result.grade == 0 && !result.parent.empty()) {
-        throw InputError(
-            file, row.line,
-            "grade 0 strata have no parent; leave the parent of " + Shown(result.name) + " empty");
+    const std::string& name = NameField(table, row, columns.stratum, "stratum", "stratum");
+    result.name = &name;
+    if (name.empty()) fail("the stratum name is empty");
+    const std::string& parent = NameField(table, row, columns.parent, "parent", "stratum");
+    result.parent = &parent;
+    if (result.grade == 0 && !parent.empty()) {
+        fail("grade 0 strata have no parent; leave the parent of " + Shown(name) + " empty");
     }
-    if (result.grade > 0 && result.parent.empty()) {
-        throw InputError(file, row.line,
-                         "stratum " + Shown(result.name) + " is at grade " + std::to_string(result.grade) +
-                             " and needs a parent, a stratum of grade " + std::to_string(result.grade - 1));
+    if (result.grade > 0 && parent.empty()) {
+        fail("stratum " + Shown(name) + " is at grade " + std::to_string(result.grade) +
+             " and needs a parent, a stratum of grade " + std::to_string(result.grade - 1));
     }
     result.top = DepthField(table, row, columns.top);
     result.thickness = DepthField(table, row, columns.thickness);
-    if (result.thickness < 0) throw InputError(file, row.line, "the thickness is negative");
+    if (result.thickness < 0) fail("the thickness is negative");
     return result;
 }
 
@@ -142,19 +148,19 @@ void BuildCatalogue(const CsvTable& table, std::vector<StratumRow>& rows, CStrat
             if (row.grade != grade) continue;
             int parentIndex = -1;
             if (grade > 0) {
-                parentIndex = catalogue.FindStratum(grade - 1, row.parent.c_str());
+                parentIndex = catalogue.FindStratum(grade - 1, row.parent->c_str());
                 if (parentIndex < 0) {
                     throw InputError(table.Path().string(), row.line,
-                                     "parent " + Shown(row.parent) + " is not a stratum of the grade above");
+                                     "parent " + Shown(*row.parent) + " is not a stratum of the grade above");
                 }
             }
-            const int index = catalogue.FindStratum(grade, row.name.c_str());
+            const int index = catalogue.FindStratum(grade, row.name->c_str());
             if (index >= 0 && catalogue.GetParentIndexOfStratum(grade, index) != parentIndex) {
                 throw InputError(
                     table.Path().string(), row.line,
-                    "stratum " + Shown(row.name) + " was given another parent on an earlier line");
+                    "stratum " + Shown(*row.name) + " was given another parent on an earlier line");
             }
-            row.catalogueIndex = catalogue.AddStratum(grade, row.name.c_str(), parentIndex);
+            row.catalogueIndex = catalogue.AddStratum(grade, row.name->c_str(), parentIndex);
         }
     }
 }
@@ -165,16 +171,24 @@ void LoadStrata(const CsvTable& table, CWellDataManager& database)
                                 table.RequireColumn("stratum"), table.RequireColumn("parent"),
                                 table.RequireColumn("top"),     table.RequireColumn("thickness")};
     std::vector<StratumRow> rows;
+    rows.reserve(table.Rows().size());
     for (const CsvTable::Row& row : table.Rows()) {
-        rows.push_back(ReadStratumRow(table, row, columns, *database.GetWellPosition()));
+        const StratumRow* previous = rows.empty() ? nullptr : &rows.back();
+        rows.push_back(ReadStratumRow(table, row, columns, *database.GetWellPosition(), previous));
     }
     BuildCatalogue(table, rows, *database.GetStratumManager());
 
     // The catalogue is complete before any well gets a stratum table, so every table is made
-    // mirroring it and a row finds its record at its stratum's catalogue index.
+    // mirroring it and a row finds its record at its stratum's catalogue index. A well's data is
+    // looked up once for each run of its rows.
+    int wellIndex = -1;
+    CWellData* well = nullptr;
     for (const StratumRow& row : rows) {
-        CWellStratum& strata = database.AddWellData(row.well.c_str()).CreateWellStratum(row.grade);
-        WELLSTRATUM* record = strata.GetData(row.catalogueIndex);
+        if (row.wellIndex != wellIndex) {
+            wellIndex = row.wellIndex;
+            well = &database.AddWellData(row.well->c_str());
+        }
+        WELLSTRATUM* record = well->CreateWellStratum(row.grade).GetData(row.catalogueIndex);
         if (record->GetTopDepth() != WELL_NO_VALUE) {
             throw InputError(table.Path().string(), row.line, "the well has this stratum on an earlier line");
         }

@@ -109,7 +109,7 @@ void CWellStratum::Synchronize()
     for (int index = 0; index < catalogue.GetStratumCount(m_iGrade); ++index) {
         const CString name = catalogue.GetStratumName(m_iGrade, index);
         WELLSTRATUM record = BlankRecord(name, index);
-        if (const WELLSTRATUM* held = GetDataByName(name)) {
+        if (const WELLSTRATUM* held = m_records.empty() ? nullptr : GetDataByName(name)) {
             record = *held;
             record.m_iIndex = index;
         }
