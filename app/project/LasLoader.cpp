@@ -162,7 +162,7 @@ void MoveCurves(LasFile& las, const std::vector<std::string>& names, TextEncodin
 void LoadLasFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,
                    std::ostream& warnings)
 {
-    const std::vector<std::string> wells = WellNames(database);
+    const LasWellMatch wells(WellNames(database));
     std::map<std::string, std::filesystem::path> loadedFrom;  // each well with curves, and their file
     for (const std::filesystem::path& path : LasFilesIn(folder, warnings)) {
         LasReadResult result = ReadLasFile(path);
@@ -171,8 +171,7 @@ void LoadLasFolder(const std::filesystem::path& folder, TextEncoding encoding, C
             continue;
         }
         LasFile& las = result.File();
-        const auto well =
-            MatchLasWell(InProjectText(las.wellName, encoding), FileStemText(path, encoding), wells);
+        const auto well = wells.Match(InProjectText(las.wellName, encoding), FileStemText(path, encoding));
         if (!well) {
             SkipFile(warnings,
                      {path.string(), 0, "its WELL item and file name match no well of the project"});

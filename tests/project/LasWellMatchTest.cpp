@@ -16,7 +16,7 @@ TEST(LasWellMatchTest, PrefersTheWellItemThenTheFileName)
         const char* fileStem;
         std::optional<std::string> expected;
     };
-    const std::vector<std::string> wells = {"W1", "w1", "W2", "北1-1", "Abc 3"};
+    const LasWellMatch wells({"W1", "w1", "W2", "北1-1", "Abc 3"});
     const Case cases[] = {
         {"w1", "W2", "w1"},          // exact before loose
         {"W2", "W1", "W2"},          // the WELL item before the file name
@@ -28,25 +28,25 @@ TEST(LasWellMatchTest, PrefersTheWellItemThenTheFileName)
         {" ", "", std::nullopt},  // empty names match nothing
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MatchLasWell(c.wellItem, c.fileStem, wells), c.expected)
+        EXPECT_EQ(wells.Match(c.wellItem, c.fileStem), c.expected)
             << c.wellItem << " / " << c.fileStem;
     }
 }
 
 TEST(LasWellMatchTest, LeavesAnAmbiguousLooseMatchAlone)
 {
-    const std::vector<std::string> wells = {"W1", "W1 ", "W2"};
-    EXPECT_EQ(MatchLasWell("w1", "", wells), std::nullopt);
-    EXPECT_EQ(MatchLasWell("w1", "w2", wells), "W2");
-    EXPECT_EQ(MatchLasWell("W1", "", wells), "W1");
+    const LasWellMatch wells({"W1", "W1 ", "W2"});
+    EXPECT_EQ(wells.Match("w1", ""), std::nullopt);
+    EXPECT_EQ(wells.Match("w1", "w2"), "W2");
+    EXPECT_EQ(wells.Match("W1", ""), "W1");
 }
 
 TEST(LasWellMatchTest, NeverFoldsTheCaseOfGbkTrailBytes)
 {
     // Two different GBK characters whose trail bytes are 'a' and 'A'.
-    const std::vector<std::string> wells = {"\x81\x61-1"};
-    EXPECT_EQ(MatchLasWell("\x81\x41-1", "", wells), std::nullopt);
-    EXPECT_EQ(MatchLasWell("\x81\x61-1", "", wells), "\x81\x61-1");
+    const LasWellMatch wells({"\x81\x61-1"});
+    EXPECT_EQ(wells.Match("\x81\x41-1", ""), std::nullopt);
+    EXPECT_EQ(wells.Match("\x81\x61-1", ""), "\x81\x61-1");
 }
 
 }  // namespace
