@@ -53,6 +53,8 @@ CWellData& CWellDataManager::AddWellData(const char* wellName)
 void CWellDataManager::DeleteWell(const char* wellName)
 {
     if (wellName == nullptr) return;
+    const int wellIndex = m_wellPosition.FindData(wellName);
+    if (wellIndex >= 0) m_wellGroupManager.ForgetWell(wellIndex);
     m_wellPosition.DeleteData(wellName);
     const auto found = m_wellData.find(CWellNameText::Kept(wellName));
     if (found != m_wellData.end()) m_wellData.erase(found);
@@ -67,6 +69,7 @@ void CWellDataManager::ClearData()
     m_layerCatalogue.Clear();
     m_wellLogTypeManager.ClearData();
     m_wellConnectionManager = CWellConnectionManager();
+    m_wellGroupManager.ClearData();
     m_iGradeMax = -1;
     m_iSedimentUnitGrade = kDefaultSedimentUnitGrade;
     m_bModify = 0;

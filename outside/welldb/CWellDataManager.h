@@ -10,6 +10,7 @@
 #include "welldb/CStratumManager.h"
 #include "welldb/CWellConnectionManager.h"
 #include "welldb/CWellData.h"
+#include "welldb/CWellGroupManager.h"
 #include "welldb/CWellLogTypeManager.h"
 #include "welldb/CWellPosition.h"
 #include "welldb/WellValues.h"
@@ -37,7 +38,8 @@ public:
     // The well's data, created empty when the database holds none. An empty name raises
     // CInvalidArgException.
     CWellData& AddWellData(const char* wellName);
-    // Removes the well from the position table together with all its lists.
+    // Removes the well from the position table together with all its lists and its places in
+    // the well groups.
     void DeleteWell(const char* wellName);
     // Empties the whole database: wells, catalogues, curve units and settings.
     void ClearData();
@@ -98,6 +100,7 @@ public:
     static int ConvertStratumTypeToStratumGrade(const char* type);
 
     CWellConnectionManager* GetWellConnectionManager() { return &m_wellConnectionManager; }
+    CWellGroupManager* GetWellGroupManager() { return &m_wellGroupManager; }
     CWellLogTypeManager* GetWellLogTypeManager() { return &m_wellLogTypeManager; }
 
 private:
@@ -111,6 +114,7 @@ private:
     CGradeCatalogue m_layerCatalogue{WELL_LAYER_GRADE_COUNT};
     std::map<std::string, std::unique_ptr<CWellData>, std::less<>> m_wellData;
     CWellConnectionManager m_wellConnectionManager;
+    CWellGroupManager m_wellGroupManager{m_wellPosition};
     CWellLogTypeManager m_wellLogTypeManager;
     int m_iGradeMax = -1;
     int m_iSedimentUnitGrade = kDefaultSedimentUnitGrade;
