@@ -136,7 +136,8 @@ CWellFieldBuilder& CWellFieldBuilder::Curve(const char* name, const char* unit,
     return *this;
 }
 
-CWellFieldBuilder& CWellFieldBuilder::Group(const char* groupName, std::initializer_list<const char*> wellNames)
+CWellFieldBuilder& CWellFieldBuilder::Group(const char* groupName,
+                                            std::initializer_list<const char*> wellNames)
 {
     CWellGroup& group = m_database.GetWellGroupManager()->AddWellGroup(groupName);
     for (const char* wellName : wellNames) {

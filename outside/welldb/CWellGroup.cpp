@@ -15,8 +15,9 @@ int CWellGroup::AddWell(const char* wellName)
 {
     const int wellIndex = m_positions.FindData(wellName);
     if (wellIndex < 0) return -1;
-    const auto known = std::find_if(m_records.begin(), m_records.end(),
-                                    [wellIndex](const WELLGROUP& item) { return item.m_iWellIndex == wellIndex; });
+    const auto known = std::find_if(m_records.begin(), m_records.end(), [wellIndex](const WELLGROUP& item) {
+        return item.m_iWellIndex == wellIndex;
+    });
     if (known != m_records.end()) return static_cast<int>(known - m_records.begin());
     return AppendData(WELLGROUP{wellIndex});
 }
