@@ -39,7 +39,8 @@ CWellStandardStratum Entry(const char* wellName, const std::vector<STDSTRATUM>& 
 std::vector<CString> WellNames(const CStandardStratumManager& manager)
 {
     std::vector<CString> names;
-    for (const CWellStandardStratum& entry : manager.GetWellStandardStrata()) names.push_back(entry.GetWellName());
+    for (const CWellStandardStratum& entry : manager.GetWellStandardStrata())
+        names.push_back(entry.GetWellName());
     return names;
 }
 
@@ -50,7 +51,8 @@ TEST(StandardStratumManagerTest, EntriesAreMadeOnDemandAndReplacedNotExtended)
     EXPECT_EQ(made->GetWellStratumCount(), 0);
     EXPECT_EQ(manager.GetWellStandardStratum("北1-1"), made);
 
-    manager.AddWellStandardStratum("北1-1", Entry("别的井", {Stratum(1, 1000.0), Stratum(2, 1010.0), Stratum(3, 990.0)}));
+    manager.AddWellStandardStratum(
+        "北1-1", Entry("别的井", {Stratum(1, 1000.0), Stratum(2, 1010.0), Stratum(3, 990.0)}));
     manager.AddWellStandardStratum("北1-1", Entry("别的井", {Stratum(9, 1200.0)}));
     CWellStandardStratum* entry = manager.GetWellStandardStratum("北1-1");
     EXPECT_EQ(entry->GetWellName(), CString("北1-1"));

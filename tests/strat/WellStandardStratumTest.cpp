@@ -63,8 +63,8 @@ TEST(WellStandardStratumTest, SortingKeepsCloseTopsInTheirOrderAndSurvivesUnorde
 {
     CWellStandardStratum well;
     // 1000.00, 1000.08 and 1000.16 are pairwise close but the ends are not: no strict order.
-    well.SetWellStratum(
-        {Stratum(1, 1020.0), Stratum(2, 1000.08), Stratum(3, 1000.0), Stratum(4, 1000.16), Stratum(6, 990.0)});
+    well.SetWellStratum({Stratum(1, 1020.0), Stratum(2, 1000.08), Stratum(3, 1000.0), Stratum(4, 1000.16),
+                         Stratum(6, 990.0)});
     EXPECT_EQ(Ids(well), (std::vector<int>{6, 2, 3, 4, 1}));
 
     // A missing top is equivalent to every other and stops strata from passing it; sorting
@@ -118,8 +118,8 @@ TEST(WellStandardStratumTest, FindByDepthAtBothEndsAndInGaps)
         double depth;
         int index;
     };
-    const Case cases[] = {{999.9, -1}, {1000.0, 0}, {1005.0, 0}, {1010.0, 0}, {1015.0, -1},
-                          {1020.0, 1}, {1030.0, 1}, {1030.1, -1}};
+    const Case cases[] = {{999.9, -1},  {1000.0, 0}, {1005.0, 0}, {1010.0, 0},
+                          {1015.0, -1}, {1020.0, 1}, {1030.0, 1}, {1030.1, -1}};
     for (const Case& c : cases) EXPECT_EQ(well.FindStratumByDepth(c.depth), c.index) << c.depth;
     EXPECT_EQ(CWellStandardStratum().FindStratumByDepth(1000.0), -1);
 }
