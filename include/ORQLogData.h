@@ -94,9 +94,7 @@
 #include "strat/COMPAREWELL.h"
 #include "strat/CStandardStratumManager.h"
 #include "strat/CWellStandardStratum.h"
-#include "strat/ColorRecord.h"
 #include "strat/DEPTHPOINT.h"
-#include "strat/KnownWells.h"
 #include "strat/STDSTRATUM.h"
 
 // Well groups, annotations and display settings
