@@ -97,7 +97,7 @@ void CCompareWellManager::DeleteCompareData(const char* mainWell, const char* we
     if (entry == nullptr) return;
     entry->DeleteCompareWell(wellName);
     if (entry->m_vectorWells.empty())
-        m_vectorCompareData.erase(m_vectorCompareData.begin() + (entry - &m_vectorCompareData[0]));
+        m_vectorCompareData.erase(m_vectorCompareData.begin() + (entry - m_vectorCompareData.data()));
 }
 
 void CCompareWellManager::RemoveCompareData(const char* mainWell, const char* wellName)
