@@ -1,7 +1,9 @@
-// Arbitrary bytes as the root's settings files: the same input stands as ORQLogData.cfg,
-// GradeManager.cfg and SandGroup.cfg of a scratch project, and every reader of them runs on a
-// fresh root. Whatever the bytes, reading must end cleanly, without reading outside the file or
-// allocating for counts the file does not hold.
+// Arbitrary bytes as the root's settings files: the same input stands as every settings file the
+// root loads (ORQLogData.cfg, GradeManager.cfg, SandGroup.cfg, StandardStratum.cfg,
+// CompareWellData.cfg and GroupData.cfg) of a scratch project, and the root's load runs on a
+// fresh root twice: without a well database and with one that knows a few wells, so both
+// rules for stored well names run. Whatever the bytes, reading must end cleanly, without
+// reading outside the file or allocating for counts the file does not hold.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +12,22 @@
 #include "FuzzScratchFolder.h"
 #include "core/CORQLogDataManager.h"
 #include "utility/ProjectPath.h"
+#include "welldb/CWellDataManager.h"
+#include "welldb/CWellFieldBuilder.h"
 
 namespace {
 
-constexpr const char* kSettingsFiles[] = {"ORQLogData.cfg", "GradeManager.cfg", "SandGroup.cfg"};
+constexpr const char* kSettingsFiles[] = {"ORQLogData.cfg",      "GradeManager.cfg",    "SandGroup.cfg",
+                                          "StandardStratum.cfg", "CompareWellData.cfg", "GroupData.cfg"};
+
+CWellDataManager& KnownWellsDatabase()
+{
+    static CWellDataManager database;
+    if (database.GetWellPosition()->GetDataCount() == 0) {
+        CWellFieldBuilder(database).Well("A", 0.0, 0.0).Well("B", 1.0, 0.0).Well("W1", 2.0, 0.0);
+    }
+    return database;
+}
 
 // One scratch project for the whole run, removed when the fuzzer exits.
 const std::filesystem::path& SettingsFolder()
@@ -38,21 +52,50 @@ bool WriteInput(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
+// Touches what was read, so the sanitizers see every byte of it.
+std::size_t TouchAll(CORQLogDataManager& root)
+{
+    std::size_t sink = 0;
+    for (int i = 0; i < root.GetSandGroupCount(); ++i) sink += root.GetSandGroup(i).str().size();
+    for (const auto& [key, entry] : root.GetGradeManager()->GetGradeMap()) {
+        sink += static_cast<std::size_t>(key) + entry.first.str().size() + entry.second.str().size();
+    }
+    sink += root.GetFinishSchemeManager()->m_strBoss.str().size();
+    for (const CWellStandardStratum& well : root.GetStandardStratumManager()->GetWellStandardStrata()) {
+        sink += well.GetWellName().str().size();
+        for (int i = 0; i < well.GetWellStratumCount(); ++i) {
+            sink += well.GetWellStratum(i)->m_strStratumName.str().size() + well.GetWellStratum(i)->m_Color;
+        }
+    }
+    const CCompareWellManager& compare = *root.GetCompareWellManager();
+    for (int i = 0; i < compare.GetDataCount(); ++i) {
+        const CString mainWell = compare.GetMainWellName(i);
+        for (int j = 0; j < compare.GetCompareWellCount(mainWell); ++j) {
+            sink += compare.GetCompareWellName(mainWell, j).str().size();
+        }
+        sink += compare.GetCompareWellColor(mainWell);
+    }
+    const CGroupData& groups = *root.GetGroupDataManager();
+    for (auto group = groups.GetBeginItr(); group != groups.GetEndItr(); ++group) {
+        sink += group->m_strGroupName.str().size() + group->m_vectorOneGroup.size() +
+                group->m_vectorOneGroupSel.size();
+    }
+    return sink;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (!WriteInput(data, size)) return 0;
-    CORQLogDataManager root;
-    root.ReadORQLogDataManager();
-    root.ReadSandGroupFromFile();
-    root.GetGradeManager()->ReadConFile();
-    // Touch what was read, so the sanitizers see every byte of it.
-    volatile std::size_t sink = 0;
-    for (int i = 0; i < root.GetSandGroupCount(); ++i) sink = sink + root.GetSandGroup(i).str().size();
-    for (const auto& [key, entry] : root.GetGradeManager()->GetGradeMap()) {
-        sink = sink + static_cast<std::size_t>(key) + entry.first.str().size() + entry.second.str().size();
+    for (CWellDataManager* database : {static_cast<CWellDataManager*>(nullptr), &KnownWellsDatabase()}) {
+        CORQLogDataManager root;
+        root.SetWellDataMan(database);
+        AfxSetORQLogDataManager(&root);
+        root.LoadDataFromFile();
+        AfxSetORQLogDataManager(nullptr);
+        volatile std::size_t sink = TouchAll(root);
+        (void)sink;
     }
-    sink = sink + root.GetFinishSchemeManager()->m_strBoss.str().size();
     return 0;
 }

@@ -49,6 +49,8 @@
 #include "welldb/CWellFaultPoint.h"
 #include "welldb/CWellFieldBuilder.h"
 #include "welldb/CWellFineStratum.h"
+#include "welldb/CWellGroup.h"
+#include "welldb/CWellGroupManager.h"
 #include "welldb/CWellInterStratum.h"
 #include "welldb/CWellLog.h"
 #include "welldb/CWellLogColumn.h"
@@ -86,8 +88,18 @@
 #include "welldata/CORQLogWellStratum.h"
 
 // Stratigraphic correlation
+#include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
 #include "strat/CGradeSetDlg.h"
+#include "strat/COMPAREWELL.h"
+#include "strat/CStandardStratumManager.h"
+#include "strat/CWellStandardStratum.h"
+#include "strat/DEPTHPOINT.h"
+#include "strat/STDSTRATUM.h"
+
+// Well groups, annotations and display settings
+#include "display/CGroupData.h"
+#include "display/GROUPDATA.h"
 
 // Perforation and treatment data
 #include "perforation/CSchemeManager.h"

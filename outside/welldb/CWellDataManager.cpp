@@ -54,6 +54,8 @@ CWellData& CWellDataManager::AddWellData(const char* wellName)
 void CWellDataManager::DeleteWell(const char* wellName)
 {
     if (wellName == nullptr) return;
+    const int wellIndex = m_wellPosition.FindData(wellName);
+    if (wellIndex >= 0) m_wellGroupManager.ForgetWell(wellIndex);
     m_wellPosition.DeleteData(wellName);
     const auto found = m_wellData.find(CWellNameText::Kept(wellName));
     if (found != m_wellData.end()) m_wellData.erase(found);
@@ -68,6 +70,7 @@ void CWellDataManager::ClearData()
     m_layerCatalogue.Clear();
     m_wellLogTypeManager.ClearData();
     m_wellConnectionManager = CWellConnectionManager();
+    m_wellGroupManager.ClearData();
     m_iGradeMax = -1;
     m_iSedimentUnitGrade = kDefaultSedimentUnitGrade;
     m_bModify = 0;

@@ -10,6 +10,7 @@
 #include "welldb/CStratumManager.h"
 #include "welldb/CWellConnectionManager.h"
 #include "welldb/CWellData.h"
+#include "welldb/CWellGroupManager.h"
 #include "welldb/CWellLogTypeManager.h"
 #include "welldb/CWellPosition.h"
 #include "welldb/WellNameHash.h"
@@ -38,7 +39,8 @@ public:
     // The well's data, created empty when the database holds none. An empty name raises
     // CInvalidArgException.
     CWellData& AddWellData(const char* wellName);
-    // Removes the well from the position table together with all its lists.
+    // Removes the well from the position table together with all its lists and its places in
+    // the well groups.
     void DeleteWell(const char* wellName);
     // Empties the whole database: wells, catalogues, curve units and settings.
     void ClearData();
@@ -99,6 +101,7 @@ public:
     static int ConvertStratumTypeToStratumGrade(const char* type);
 
     CWellConnectionManager* GetWellConnectionManager() { return &m_wellConnectionManager; }
+    CWellGroupManager* GetWellGroupManager() { return &m_wellGroupManager; }
     CWellLogTypeManager* GetWellLogTypeManager() { return &m_wellLogTypeManager; }
 
 private:
@@ -113,6 +116,7 @@ private:
     // Hashed, as a load finds a well's data once for every row that names it.
     std::unordered_map<std::string, std::unique_ptr<CWellData>, WellNameHash, std::equal_to<>> m_wellData;
     CWellConnectionManager m_wellConnectionManager;
+    CWellGroupManager m_wellGroupManager{m_wellPosition};
     CWellLogTypeManager m_wellLogTypeManager;
     int m_iGradeMax = -1;
     int m_iSedimentUnitGrade = kDefaultSedimentUnitGrade;

@@ -135,3 +135,13 @@ CWellFieldBuilder& CWellFieldBuilder::Curve(const char* name, const char* unit,
     if (units.GetUnitByType(column.GetType()).IsEmpty()) units.SetUnitByType(column.GetType(), unit);
     return *this;
 }
+
+CWellFieldBuilder& CWellFieldBuilder::Group(const char* groupName,
+                                            std::initializer_list<const char*> wellNames)
+{
+    CWellGroup& group = m_database.GetWellGroupManager()->AddWellGroup(groupName);
+    for (const char* wellName : wellNames) {
+        if (group.AddWell(wellName) < 0) AfxThrowInvalidArgException();
+    }
+    return *this;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "welldb/CWellDataManager.h"
@@ -47,6 +48,10 @@ public:
     // is also recorded for the curve's type unless the project already knows one.
     CWellFieldBuilder& Curve(const char* name, const char* unit, const std::vector<double>& depths,
                              const std::vector<double>& values);
+
+    // A well group of the database with these wells, in this order (added to the group of that
+    // name when there is one). Every well must be in the field already.
+    CWellFieldBuilder& Group(const char* groupName, std::initializer_list<const char*> wellNames);
 
     // The current well's data.
     CWellData& CurrentWell();

@@ -20,7 +20,11 @@ constexpr const char* kStartText = "Start";
 void AfxSetORQLogDataManager(CORQLogDataManager* manager) { g_pORQLogDataManager = manager; }
 CORQLogDataManager* AfxGetORQLogDataManager() { return g_pORQLogDataManager; }
 
-CORQLogDataManager::CORQLogDataManager() = default;
+CORQLogDataManager::CORQLogDataManager()
+{
+    m_standardStratumManager.SetORQLogDataManager(this);
+    m_compareWellManager.SetORQLogDataManager(this);
+}
 
 CORQLogDataManager::~CORQLogDataManager() = default;
 
@@ -133,26 +137,39 @@ CORQLogWellInterStratum* CORQLogDataManager::GetWellInterStratum(const char* wel
 
 void CORQLogDataManager::LoadDataFromFile()
 {
+    m_groupData.ReadConFile();
     m_gradeManager.Initialize();
     m_gradeManager.ReadConFile();
+    m_standardStratumManager.ReadConFile();
+    m_compareWellManager.ReadConFile();
     ReadSandGroupFromFile();
     ReadORQLogDataManager();
 }
 
 void CORQLogDataManager::SaveDataToFile()
 {
+    m_groupData.SaveConFile();
     SaveSandGroupToFile();
     SaveORQLogDataManager();
+    m_compareWellManager.SaveConFile();
+    m_standardStratumManager.SaveConFile();
 }
 
 void CORQLogDataManager::ClearData()
 {
+    m_groupData.Clear();
     m_gradeManager.Clear();
+    m_compareWellManager.Clear();
+    m_standardStratumManager.Clear();
     m_strarraySandGroup.RemoveAll();
 }
 
-// Grade levels, sand groups and schemes hold nothing per well.
-void CORQLogDataManager::DeleteData([[maybe_unused]] CString wellName) {}
+void CORQLogDataManager::DeleteData(CString wellName)
+{
+    m_groupData.DeleteWellData(wellName);
+    m_compareWellManager.DeleteWellData(wellName);
+    m_standardStratumManager.DeleteWellData(wellName);
+}
 
 int CORQLogDataManager::GetStratumCount(int grade) const
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "display/CGroupData.h"
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
 #include "perforation/CSchemeManager.h"
+#include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
+#include "strat/CStandardStratumManager.h"
 #include "welldata/CORQLogWellFaultPoint.h"
 #include "welldata/CORQLogWellFineStratum.h"
 #include "welldata/CORQLogWellInterStratum.h"
@@ -88,6 +91,9 @@ public:
     CString GetShootTypeFracture() const { return m_strShootTypeFracture; }
 
     CGradeManager* GetGradeManager() { return &m_gradeManager; }
+    CGroupData* GetGroupDataManager() { return &m_groupData; }
+    CStandardStratumManager* GetStandardStratumManager() { return &m_standardStratumManager; }
+    CCompareWellManager* GetCompareWellManager() { return &m_compareWellManager; }
     CSchemeManager* GetFractureSchemeManager() { return &m_FractureScheme; }
     CSchemeManager* GetFinishSchemeManager() { return &m_FinishScheme; }
 
@@ -129,9 +135,12 @@ private:
     int m_iGradeFracture = 1;
     CString m_strShootTypeFracture;
     CGradeManager m_gradeManager;
+    CGroupData m_groupData;
     CStringArray m_strarraySandGroup;
     CSchemeManager m_FractureScheme;
     CSchemeManager m_FinishScheme;
+    CStandardStratumManager m_standardStratumManager;
+    CCompareWellManager m_compareWellManager;
 };
 
 // The process-wide slot through which dialogs and sub-managers without a back pointer reach the
