@@ -16,7 +16,7 @@ namespace orqlog {
 // slots name it; destruction empties them again.
 class Project {
 public:
-    // Throws InputError for a missing folder or a bad table; then nothing stays registered.
+    // Refuses (throws Refusal) a missing folder or a bad table; then nothing stays registered.
     // Files skipped on the way (unreadable LAS files) are reported on `warnings`.
     Project(const std::filesystem::path& folder, TextEncoding encoding, std::ostream& warnings);
     ~Project();
