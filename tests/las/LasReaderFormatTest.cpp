@@ -12,7 +12,7 @@ namespace {
 
 LasFile ParseOk(const std::string& text)
 {
-    const LasReadResult result = ParseLasText(text, "test.las");
+    const LasReadResult result = ParseLasText(text, "test.las", TextEncoding::Utf8);
     EXPECT_TRUE(result.IsOk()) << Why(result);
     return result.IsOk() ? result.File() : LasFile();
 }
@@ -241,7 +241,7 @@ TEST(LasFormatTest, EveryCutOfAFileIsReadOrRefusedWithALineInside)
     const std::string whole = kWrapped;
     const auto lineCount = std::count(whole.begin(), whole.end(), '\n');
     for (std::size_t size = 0; size <= whole.size(); ++size) {
-        const LasReadResult result = ParseLasText(whole.substr(0, size), "cut.las");
+        const LasReadResult result = ParseLasText(whole.substr(0, size), "cut.las", TextEncoding::Utf8);
         if (result.IsOk()) continue;
         EXPECT_GE(result.Error().line, 0) << size;
         EXPECT_LE(result.Error().line, lineCount) << size;
