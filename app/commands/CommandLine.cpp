@@ -72,26 +72,26 @@ ParsedArgs Parse(const Command& command, const std::vector<std::string>& args)
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const OptionSpec* option = FindOption(command, name);
-        if (!option) RefuseArgument(name, "unknown option of orqlog " + command.name);
+        if (!option) RefuseArgument(name, "orqlog " + command.name + " has no such option");
         if (equals != std::string::npos && option->arity == OptionSpec::Arity::Flag) {
-            RefuseArgument(name, "takes no value");
+            RefuseArgument(name, "the option takes no value");
         }
         // Only lists may grow over several mentions; a second value for one setting would be
         // a silent choice between the two.
         if (option->arity != OptionSpec::Arity::Many && parsed.options.contains(name)) {
-            RefuseArgument(name, "is given more than once");
+            RefuseArgument(name, "the option is given more than once");
         }
         std::vector<std::string>& values = parsed.options[name];
         if (equals != std::string::npos) {
-            if (equals + 1 == arg.size()) RefuseArgument(name, "needs a value after \"=\"");
+            if (equals + 1 == arg.size()) RefuseArgument(name, "the option needs a value after \"=\"");
             values.push_back(arg.substr(equals + 1));
         }
         if (option->arity == OptionSpec::Arity::One && equals == std::string::npos) {
-            if (i + 1 >= args.size()) RefuseArgument(name, "needs a value");
+            if (i + 1 >= args.size()) RefuseArgument(name, "the option needs a value");
             values.push_back(args[++i]);
         } else if (option->arity == OptionSpec::Arity::Many) {
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) values.push_back(args[++i]);
-            if (values.empty()) RefuseArgument(name, "needs at least one value");
+            if (values.empty()) RefuseArgument(name, "the option needs at least one value");
         }
     }
     const int count = static_cast<int>(parsed.positionals.size());

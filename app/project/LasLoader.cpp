@@ -62,7 +62,7 @@ std::vector<std::filesystem::path> LasFilesIn(const std::filesystem::path& folde
     if (error) {
         Warn(warnings,
              Diagnostic::InFile(folder.string(), 0,
-                                "cannot read the folder, so no LAS file is loaded: " + error.message()));
+                                "cannot read the folder: " + error.message() + "; no LAS file loaded"));
         return {};
     }
     std::sort(files.begin(), files.end());
