@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -123,24 +122,24 @@ void CountLines(benchmark::State& state)
 }
 BENCHMARK(CountLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual and keeps each benchmark's time per iteration for the closing ratio.
+// Prints as usual and keeps each benchmark's real time per iteration (the median when the run
+// is repeated) for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1000.0;
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (run.error_occurred || !(single || run.aggregate_name == "median")) continue;
+            m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
         }
     }
 
     void PrintRatio() const
     {
-        const auto read = std::find_if(m_seconds.begin(), m_seconds.end(),
-                                       [](const auto& entry) { return entry.first.starts_with("ReadLas"); });
-        const auto count = std::find_if(m_seconds.begin(), m_seconds.end(), [](const auto& entry) {
-            return entry.first.starts_with("CountLines");
-        });
+        const auto read = m_seconds.find("ReadLas");
+        const auto count = m_seconds.find("CountLines");
         if (read == m_seconds.end() || count == m_seconds.end()) return;
         std::printf(
             "\nreading the LAS file: %.3f s, counting its lines: %.3f s, ratio %.2f (goal: at most 5)\n",

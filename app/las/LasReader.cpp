@@ -500,7 +500,8 @@ bool IsUtf16(std::string_view text)
 
 // The file's bytes, mapped rather than copied: a file of hundreds of megabytes is then held
 // once, as the curves it becomes, and the system drops the pages already read when memory is
-// short. Something that cannot be mapped (a pipe) is read whole instead.
+// short. The mapping is filled at once, as faulting it in page by page costs more than reading
+// it. Something that cannot be mapped (a pipe) is read whole instead.
 class FileBytes {
 public:
     // Empty on success, else why the file cannot be read.
@@ -512,7 +513,7 @@ public:
         if (::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
             m_size = static_cast<std::size_t>(status.st_size);
             if (m_size == 0) return {};
-            void* mapped = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, m_descriptor, 0);
+            void* mapped = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_descriptor, 0);
             if (mapped != MAP_FAILED) {
                 m_mapped = static_cast<const char*>(mapped);
                 ::madvise(mapped, m_size, MADV_SEQUENTIAL);

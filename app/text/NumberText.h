@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
+
+#include "text/NumberScan.h"
 
 namespace orqlog {
 
@@ -40,5 +43,22 @@ NumberToken ParseLeadingNumber(std::string_view text);
 
 // The fault as the end of a sentence about the text: "is not a number", "is out of range".
 const char* DescribeNumberFault(NumberFault fault);
+
+// Inline: the data section of a large log runs through it tens of millions of times.
+inline NumberToken ParseLeadingNumber(std::string_view text)
+{
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    if (const char* first = number_text::SkipPlus(begin, end)) {
+        double value = 0.0;
+        const char* const stop = number_text::ScanShortDecimal(first, end, value);
+        if (stop && (stop == end || number_text::EndsToken(*stop))) {
+            return {{value, NumberFault::None}, static_cast<std::size_t>(stop - begin)};
+        }
+    }
+    const std::size_t length =
+        static_cast<std::size_t>(std::find_if(begin, end, number_text::EndsToken) - begin);
+    return {ParseNumber(text.substr(0, length)), length};
+}
 
 }  // namespace orqlog
