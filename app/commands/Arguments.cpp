@@ -4,7 +4,6 @@
 
 #include "core/CORQLogDataManager.h"
 #include "diagnostics/Refusal.h"
-#include "framework/GbkText.h"
 #include "project/Project.h"
 #include "text/NumberText.h"
 #include "text/Terminal.h"
@@ -16,7 +15,7 @@ namespace orqlog {
 CString GbkArgument(const std::string& utf8Text, const std::string& what)
 {
     std::string gbkText;
-    if (!gbk::TryFromUtf8(utf8Text, gbkText)) {
+    if (!ToGbk(utf8Text, TextEncoding::Utf8, gbkText)) {
         RefuseArgument(
             what, "\"" + ValidUtf8(utf8Text) + "\" is not valid UTF-8 or has characters GBK cannot hold");
     }

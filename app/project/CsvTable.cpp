@@ -5,7 +5,6 @@
 
 #include "diagnostics/Refusal.h"
 #include "framework/CString.h"
-#include "framework/GbkText.h"
 #include "text/NumberText.h"
 
 namespace orqlog {
@@ -77,7 +76,9 @@ void RequireDistinctColumns(const std::string& file, int line, const std::vector
     for (std::size_t i = 1; i < header.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (EqualsIgnoringCase(header[j], header[i])) {
-                RefuseFile(file, line, "the header names column \"" + gbk::ToUtf8(header[i]) + "\" twice");
+                RefuseFile(
+                    file, line,
+                    "the header names column \"" + ToTerminalText(header[i], TextEncoding::Gbk) + "\" twice");
             }
         }
     }
@@ -168,7 +169,8 @@ double CsvTable::Number(const Row& row, int column) const
 std::string CsvTable::ShowField(const Row& row, int column) const
 {
     const auto index = static_cast<std::size_t>(column);
-    return "column \"" + gbk::ToUtf8(m_header[index]) + "\" holds \"" + gbk::ToUtf8(row.fields[index]) + "\"";
+    return "column \"" + ToTerminalText(m_header[index], TextEncoding::Gbk) + "\" holds \"" +
+           ToTerminalText(row.fields[index], TextEncoding::Gbk) + "\"";
 }
 
 }  // namespace orqlog

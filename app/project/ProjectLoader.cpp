@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "diagnostics/Refusal.h"
-#include "framework/GbkText.h"
 #include "project/CsvTable.h"
 #include "project/LasLoader.h"
 #include "welldb/CWellDataManager.h"
@@ -12,7 +11,10 @@
 namespace orqlog {
 namespace {
 
-std::string Shown(const std::string& gbkText) { return "\"" + gbk::ToUtf8(gbkText) + "\""; }
+std::string Shown(const std::string& gbkText)
+{
+    return "\"" + ToTerminalText(gbkText, TextEncoding::Gbk) + "\"";
+}
 
 // The database keeps names in fixed fields and cuts longer ones, on storing and on look-up
 // alike, so two long names that share their first bytes would silently become one well or
