@@ -106,7 +106,7 @@ ParsedArgs Parse(const Command& command, const std::vector<std::string>& args)
 // shows the right way.
 int Report(const Diagnostic& diagnostic, const std::string& usage, std::ostream& err)
 {
-    err << "orqlog: " << diagnostic.Describe() << "\n";
+    Tell(err, diagnostic);
     if (!diagnostic.IsUsageError()) return kDataError;
     err << "usage: " << usage << "\n";
     return kUsageError;

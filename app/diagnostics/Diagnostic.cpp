@@ -32,9 +32,11 @@ std::string Diagnostic::Describe() const
     return ValidUtf8(text);
 }
 
-void Warn(std::ostream& err, const Diagnostic& diagnostic)
+void Tell(std::ostream& err, const Diagnostic& diagnostic)
 {
-    err << "orqlog: " << diagnostic.Skipped().Describe() << "\n";
+    err << "orqlog: " << diagnostic.Describe() << "\n";
 }
+
+void Warn(std::ostream& err, const Diagnostic& diagnostic) { Tell(err, diagnostic.Skipped()); }
 
 }  // namespace orqlog

@@ -36,7 +36,10 @@ struct Diagnostic {
     std::string Describe() const;
 };
 
-// The one way to warn: a skipped problem on the error stream, under the host's name.
+// A diagnostic on the error stream, under the host's name: the one way anything is told.
+void Tell(std::ostream& err, const Diagnostic& diagnostic);
+
+// The one way to warn: the problem told as skipped, and the work goes on.
 void Warn(std::ostream& err, const Diagnostic& diagnostic);
 
 }  // namespace orqlog
