@@ -1,110 +1,163 @@
-// How long the host takes to load a large LAS file: sample_big.las (2 MB, 29897 depth steps of
-// 8 curves), read from disk and parsed, and parsed alone from memory. The goal is well under
-// 100 ms for the whole load.
-//
-// The sample repeats the same three depth steps (1670 to 1669.75) over and over, which the reader
-// refuses as rows out of order; the benchmark reads its rows with the depths falling on from
-// 5000 m instead, each written as wide as before, so the text keeps its size.
+// How long the host takes to read a large LAS file against the plainest pass over the same
+// bytes: a ~200 MB file of 9 curves is written to a temporary folder, then read by the LAS
+// reader and, in the same run, its lines are counted with fread and memchr. The program ends by
+// printing the ratio of the two times; the goal is at most 5.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "las/LasReader.h"
 
 namespace {
 
-const char* const kSamplePath = ORQ_LAS_SAMPLE_FILE;
+constexpr std::size_t kTargetBytes = 200u << 20;
+constexpr int kCurveCount = 8;
 
-std::string WithFallingDepths(const std::string& sample)
+// A LAS 2.0 file as loggers write it: a header, then one line per 0.125 m of depth with values
+// of varied widths and, now and then, the NULL value.
+std::string LasHeader()
 {
-    std::istringstream lines(sample);
-    std::string text;
-    std::string line;
-    bool inData = false;
-    double depth = 5000;
-    while (std::getline(lines, line)) {
-        const std::size_t first = line.find_first_not_of(' ');
-        if (inData && first != std::string::npos) {
-            char written[32];
-            std::snprintf(written, sizeof written, "%.3f", depth);
-            line.replace(first, line.find(' ', first) - first, written);
-            depth -= 0.125;
+    std::string header =
+        "~VERSION INFORMATION\n VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n WRAP. NO : ONE LINE PER "
+        "DEPTH STEP\n~WELL INFORMATION\n STRT.M 1000.0000 :\n STEP.M 0.1250 :\n NULL. -999.25 :\n WELL. "
+        "BENCH-1 : WELL\n~CURVE INFORMATION\n DEPT.M : DEPTH\n";
+    for (int curve = 0; curve < kCurveCount; ++curve)
+        header += " C" + std::to_string(curve) + ".API : curve\n";
+    return header + "~A\n";
+}
+
+void WriteBigLas(const std::filesystem::path& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!file) return;
+    const std::string header = LasHeader();
+    std::fwrite(header.data(), 1, header.size(), file.get());
+    std::size_t written = header.size();
+    char line[256];
+    for (long row = 0; written < kTargetBytes; ++row) {
+        int length = std::snprintf(line, sizeof line, "%10.4f", 1000.0 + 0.125 * static_cast<double>(row));
+        for (int curve = 0; curve < kCurveCount; ++curve) {
+            const long seed = (row * 7919 + curve * 104729) % 100003;
+            const bool missing = seed % 97 == 0;
+            const double value = missing ? -999.25 : static_cast<double>(seed) / (curve + 3.0);
+            length += std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length), " %10.4f",
+                                    value);
         }
-        inData = inData || line.rfind("~A", 0) == 0;
-        text += line + '\n';
+        line[length++] = '\n';
+        std::fwrite(line, 1, static_cast<std::size_t>(length), file.get());
+        written += static_cast<std::size_t>(length);
     }
-    return text;
 }
 
-const std::string& SampleText()
-{
-    static const std::string text = [] {
-        std::ostringstream content;
-        content << std::ifstream(kSamplePath, std::ios::binary).rdbuf();
-        return WithFallingDepths(content.str());
-    }();
-    return text;
-}
-
-// The renumbered sample on disk while the benchmarks run.
-class SampleFile {
+// The generated file on disk while the benchmarks run.
+class BigLasFile {
 public:
-    SampleFile()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("orq-las-bench-" + std::to_string(getpid()) + ".las"))
+    BigLasFile()
+        : m_folder(std::filesystem::temp_directory_path() / ("orq-las-bench-" + std::to_string(getpid())))
     {
-        std::ofstream(m_path, std::ios::binary) << SampleText();
+        std::filesystem::create_directories(m_folder);
+        WriteBigLas(Path());
     }
-    ~SampleFile()
+    ~BigLasFile()
     {
         std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
+        std::filesystem::remove_all(m_folder, ignored);
     }
-    SampleFile(const SampleFile&) = delete;
-    SampleFile& operator=(const SampleFile&) = delete;
+    BigLasFile(const BigLasFile&) = delete;
+    BigLasFile& operator=(const BigLasFile&) = delete;
 
-    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path Path() const { return m_folder / "big.las"; }
 
 private:
-    std::filesystem::path m_path;
+    std::filesystem::path m_folder;
 };
 
-// True when the load worked; else the benchmark reports why and stops.
-bool Loaded(benchmark::State& state, const orqlog::LasReadResult& result)
+const BigLasFile& TheFile()
 {
-    if (!result.IsOk()) state.SkipWithError(result.Error().Describe().c_str());
-    return result.IsOk();
+    static const BigLasFile file;
+    return file;
 }
 
-void LoadFromDisk(benchmark::State& state)
+void ReadLas(benchmark::State& state)
 {
-    static const SampleFile file;
+    const std::filesystem::path path = TheFile().Path();
     for (auto _ : state) {
-        const orqlog::LasReadResult result = orqlog::ReadLasFile(file.Path());
-        if (!Loaded(state, result)) break;
-        benchmark::DoNotOptimize(result.File().depths.data());
+        const orqlog::LasReadResult result = orqlog::ReadLasFile(path, orqlog::TextEncoding::Utf8);
+        if (!result.IsOk()) {
+            state.SkipWithError(result.Error().Describe().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result.File().curves.data());
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
 }
-BENCHMARK(LoadFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void ParseFromMemory(benchmark::State& state)
+void CountLines(benchmark::State& state)
 {
-    const std::string& text = SampleText();
+    const std::filesystem::path path = TheFile().Path();
+    std::vector<char> buffer(1 << 20);
     for (auto _ : state) {
-        const orqlog::LasReadResult result = orqlog::ParseLasText(text, kSamplePath);
-        if (!Loaded(state, result)) break;
-        benchmark::DoNotOptimize(result.File().depths.data());
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                                   &std::fclose);
+        std::size_t lines = 0;
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+            for (const char* at = buffer.data();
+                 (at = static_cast<const char*>(std::memchr(at, '\n', buffer.data() + got - at))); ++at) {
+                ++lines;
+            }
+        }
+        benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
 }
-BENCHMARK(ParseFromMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints as usual and keeps each benchmark's real time per iteration (the median when the run
+// is repeated) for the closing ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (run.error_occurred || !(single || run.aggregate_name == "median")) continue;
+            m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
+        }
+    }
+
+    void PrintRatio() const
+    {
+        const auto read = m_seconds.find("ReadLas");
+        const auto count = m_seconds.find("CountLines");
+        if (read == m_seconds.end() || count == m_seconds.end()) return;
+        std::printf(
+            "\nreading the LAS file: %.3f s, counting its lines: %.3f s, ratio %.2f (goal: at most 5)\n",
+            read->second, count->second, read->second / count->second);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,6 @@
 // Arbitrary bytes as a project's tables: up to the first NUL byte they are wells.csv and after
 // it strata.csv; an input without a NUL is strata.csv beside a small fixed wells.csv. Both
-// encodings are tried. Loading must end with a project or an InputError, never a crash or
+// encodings are tried. Loading must end with a project or a Refusal, never a crash or
 // another kind of failure.
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "FuzzScratchFolder.h"
-#include "diagnostics/InputError.h"
+#include "diagnostics/Refusal.h"
 #include "project/ProjectLoader.h"
 #include "welldb/CWellDataManager.h"
 #include "welldb/CWellPosition.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ostringstream warnings;
         try {
             orqlog::LoadProjectFolder(project.Root(), encoding, database, warnings);
-        } catch (const orqlog::InputError&) {
+        } catch (const orqlog::Refusal&) {
             continue;
         }
         // Touch what was loaded, so the sanitizers see every record of it.

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "diagnostics/InputError.h"
+#include "diagnostics/Refusal.h"
 
 namespace orqlog {
 namespace {
 
-constexpr int kFailure = 1;
+// Exit statuses: data that was refused or could not be read, and a command line that was wrong.
+constexpr int kDataError = 1;
+constexpr int kUsageError = 2;
+constexpr const char* kOverviewUsage = "orqlog <command> [arguments] [options]";
 
 // Prints name and text pairs as two aligned columns.
 void PrintTable(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows)
@@ -26,11 +30,13 @@ void PrintTable(std::ostream& out, const std::vector<std::pair<std::string, std:
 void PrintOverview(std::ostream& out)
 {
     out << "orqlog: interpretation data of a well-log project, on the command line.\n\n"
-           "usage: orqlog <command> [arguments] [options]\n\ncommands:\n";
+           "usage: "
+        << kOverviewUsage << "\n\ncommands:\n";
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Command& command : Commands()) rows.emplace_back(command.name, command.summary);
     PrintTable(out, rows);
-    out << "\n`orqlog <command> --help` tells more about one command.\n";
+    out << "\n`orqlog <command> --help` tells more about one command; `orqlog --version` prints the "
+           "version.\nExit status: 0 done, 1 data refused or unreadable, 2 a wrong command line.\n";
 }
 
 void PrintCommandHelp(const Command& command, std::ostream& out)
@@ -44,7 +50,7 @@ void PrintCommandHelp(const Command& command, std::ostream& out)
     PrintTable(out, rows);
 }
 
-const OptionSpec* FindOption(const Command& command, const std::string& name)
+const OptionSpec* FindOption(const Command& command, std::string_view name)
 {
     for (const OptionSpec& option : command.options) {
         if (option.name == name) return &option;
@@ -52,7 +58,8 @@ const OptionSpec* FindOption(const Command& command, const std::string& name)
     return nullptr;
 }
 
-// Sorts the arguments; throws InputError (without file) for an unknown option or a missing value.
+// Sorts the arguments; a Refusal about the argument for an unknown option, a missing value or
+// a count of arguments the command does not take. "--option=value" is "--option value".
 ParsedArgs Parse(const Command& command, const std::vector<std::string>& args)
 {
     ParsedArgs parsed;
@@ -62,27 +69,47 @@ ParsedArgs Parse(const Command& command, const std::vector<std::string>& args)
             parsed.positionals.push_back(arg);
             continue;
         }
-        const OptionSpec* option = FindOption(command, arg);
-        if (!option) throw InputError(command.name, 0, "unknown option " + arg);
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* option = FindOption(command, name);
+        if (!option) RefuseArgument(name, "orqlog " + command.name + " has no such option");
+        if (equals != std::string::npos && option->arity == OptionSpec::Arity::Flag) {
+            RefuseArgument(name, "the option takes no value");
+        }
         // Only lists may grow over several mentions; a second value for one setting would be
         // a silent choice between the two.
-        if (option->arity != OptionSpec::Arity::Many && parsed.options.contains(arg)) {
-            throw InputError(command.name, 0, arg + " is given more than once");
+        if (option->arity != OptionSpec::Arity::Many && parsed.options.contains(name)) {
+            RefuseArgument(name, "the option is given more than once");
         }
-        std::vector<std::string>& values = parsed.options[arg];
-        if (option->arity == OptionSpec::Arity::One) {
-            if (i + 1 >= args.size()) throw InputError(command.name, 0, arg + " needs a value");
+        std::vector<std::string>& values = parsed.options[name];
+        if (equals != std::string::npos) {
+            if (equals + 1 == arg.size()) RefuseArgument(name, "the option needs a value after \"=\"");
+            values.push_back(arg.substr(equals + 1));
+        }
+        if (option->arity == OptionSpec::Arity::One && equals == std::string::npos) {
+            if (i + 1 >= args.size()) RefuseArgument(name, "the option needs a value");
             values.push_back(args[++i]);
         } else if (option->arity == OptionSpec::Arity::Many) {
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) values.push_back(args[++i]);
-            if (values.empty()) throw InputError(command.name, 0, arg + " needs at least one value");
+            if (values.empty()) RefuseArgument(name, "the option needs at least one value");
         }
     }
     const int count = static_cast<int>(parsed.positionals.size());
     if (count < command.minPositionals || count > command.maxPositionals) {
-        throw InputError(command.name, 0, "usage: orqlog " + command.name + " " + command.usage);
+        RefuseArgument(command.name,
+                       count < command.minPositionals ? "needs more arguments" : "takes fewer arguments");
     }
     return parsed;
+}
+
+// What a failed command prints: the diagnostic, and for a usage error the usage line that
+// shows the right way.
+int Report(const Diagnostic& diagnostic, const std::string& usage, std::ostream& err)
+{
+    Tell(err, diagnostic);
+    if (!diagnostic.IsUsageError()) return kDataError;
+    err << "usage: " << usage << "\n";
+    return kUsageError;
 }
 
 }  // namespace
@@ -102,31 +129,40 @@ const std::vector<std::string>& ParsedArgs::Values(const std::string& option) co
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.empty() || args.front() == "--help" || args.front() == "-h" || args.front() == "help") {
-        PrintOverview(args.empty() ? err : out);
-        return args.empty() ? kFailure : 0;
+    if (args.empty()) {
+        PrintOverview(err);
+        return kUsageError;
     }
-    for (const Command& command : Commands()) {
-        if (command.name != args.front()) continue;
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        for (const std::string& arg : rest) {
-            if (arg == "--help" || arg == "-h") {
-                PrintCommandHelp(command, out);
-                return 0;
-            }
-        }
-        try {
-            return command.run(Parse(command, rest), out, err);
-        } catch (const InputError& error) {
-            err << "orqlog: " << error.what() << "\n";
-            return kFailure;
-        } catch (const std::exception& error) {
-            err << "orqlog: " << command.name << " failed: " << error.what() << "\n";
-            return kFailure;
-        }
+    if (args.front() == "--help" || args.front() == "-h" || args.front() == "help") {
+        PrintOverview(out);
+        return 0;
     }
-    err << "orqlog: unknown command \"" << args.front() << "\"; `orqlog --help` lists the commands\n";
-    return kFailure;
+    if (args.front() == "--version") {
+        out << "orqlog " << ORQ_VERSION << "\n";
+        return 0;
+    }
+    const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                      [&](const Command& known) { return known.name == args.front(); });
+    if (command == Commands().end()) {
+        return Report(
+            Diagnostic::InArgument(args.front(), "unknown command; `orqlog --help` lists the commands"),
+            kOverviewUsage, err);
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (std::find_if(rest.begin(), rest.end(),
+                     [](const std::string& arg) { return arg == "--help" || arg == "-h"; }) != rest.end()) {
+        PrintCommandHelp(*command, out);
+        return 0;
+    }
+    const std::string usage = "orqlog " + command->name + " " + command->usage;
+    try {
+        return command->run(Parse(*command, rest), out, err);
+    } catch (const Refusal& refusal) {
+        return Report(refusal.What(), usage, err);
+    } catch (const std::exception& error) {
+        return Report(Diagnostic::InFile(command->name, 0, std::string("failed: ") + error.what()), usage,
+                      err);
+    }
 }
 
 }  // namespace orqlog

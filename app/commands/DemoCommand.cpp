@@ -2,13 +2,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/CORQLogDataManager.h"
 #include "commands/Commands.h"
 #include "commands/DemoSteps.h"
 #include "commands/ExampleProject.h"
-#include "diagnostics/InputError.h"
-#include "project/Project.h"
 #include "commands/ProjectSummary.h"
+#include "core/CORQLogDataManager.h"
+#include "diagnostics/Refusal.h"
+#include "project/Project.h"
 
 namespace orqlog {
 namespace {
@@ -19,7 +19,7 @@ public:
     explicit ScratchCopy(const std::filesystem::path& source, bool keep) : m_keep(keep)
     {
         std::string parent = (std::filesystem::temp_directory_path() / "orqlog-demo-XXXXXX").string();
-        if (!::mkdtemp(parent.data())) throw InputError(parent, 0, "cannot create a temporary folder");
+        if (!::mkdtemp(parent.data())) RefuseFile(parent, 0, "cannot create a temporary folder");
         m_folder = std::filesystem::path(parent) / source.filename();
         std::filesystem::copy(source, m_folder, std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(m_folder / "Log" / "Sys");
@@ -42,7 +42,8 @@ private:
 int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
     const std::filesystem::path example = FindExampleProject();
-    if (example.empty()) throw InputError("demo", 0, "the bundled example project is not installed");
+    if (example.empty())
+        RefuseFile("examples/north-field", 0, "the bundled example project is not installed");
     const ScratchCopy copy(example, args.Has("--keep"));
     out << "Copied the example project to " << copy.Folder().string() << "\n\n";
     {

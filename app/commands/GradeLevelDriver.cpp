@@ -1,12 +1,13 @@
 #include "commands/GradeLevelDriver.h"
 
+#include "commands/Arguments.h"
+#include "commands/GridRows.h"
+#include "diagnostics/Refusal.h"
 #include "dialogs/ResourceIds.h"
 #include "framework/dialog/CDialog.h"
 #include "grid/CGridCtrl.h"
-#include "commands/Arguments.h"
-#include "commands/GridRows.h"
-#include "diagnostics/InputError.h"
 #include "text/Terminal.h"
+#include "text/TextEncoding.h"
 
 namespace orqlog {
 namespace {
@@ -34,17 +35,25 @@ CStringArray UnitKinds(const CGridCtrl& grid)
 
 }  // namespace
 
-std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments,
-                                           const std::string& where)
+std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments)
 {
+    constexpr const char* kOption = "--set";
     std::vector<LevelChoice> choices;
     for (const std::string& argument : arguments) {
         const std::size_t equals = argument.find('=');
         if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size()) {
-            throw InputError(where, 0, "\"" + argument + "\" is not of the form UNIT=LEVEL");
+            RefuseArgument(kOption, "\"" + ValidUtf8(argument) + "\" is not of the form UNIT=LEVEL");
         }
-        choices.push_back({GbkArgument(argument.substr(0, equals), where),
-                           GbkArgument(argument.substr(equals + 1), where)});
+        LevelChoice choice{GbkArgument(argument.substr(0, equals), kOption),
+                           GbkArgument(argument.substr(equals + 1), kOption)};
+        // Two levels for one unit kind would be a silent choice between them, as with an option
+        // given twice.
+        for (const LevelChoice& earlier : choices) {
+            if (earlier.unitKind == choice.unitKind) {
+                RefuseArgument(kOption, "unit kind " + Utf8(choice.unitKind) + " is given more than once");
+            }
+        }
+        choices.push_back(std::move(choice));
     }
     return choices;
 }
@@ -55,14 +64,14 @@ void GradeLevelDriver::Drive(CDialog& dialog)
     for (const LevelChoice& choice : m_choices) {
         const int row = FindDataRow(grid, kUnitKindColumn, choice.unitKind);
         if (row < 0) {
-            throw InputError(m_where, 0,
-                             "unknown unit kind \"" + Utf8(choice.unitKind) + "\"; the project has " +
-                                 Listed(UnitKinds(grid)));
+            RefuseFile(m_projectFolder, 0,
+                       "unknown unit kind \"" + Utf8(choice.unitKind) + "\"; the project has " +
+                           Listed(UnitKinds(grid)));
         }
         if (!grid.EditCell(row, kLevelColumn, choice.level)) {
-            throw InputError(m_where, 0,
-                             "unknown level \"" + Utf8(choice.level) + "\"; the levels are " +
-                                 Listed(grid.GetCellOptions(row, kLevelColumn)));
+            RefuseFile(m_projectFolder, 0,
+                       "unknown level \"" + Utf8(choice.level) + "\"; the levels are " +
+                           Listed(grid.GetCellOptions(row, kLevelColumn)));
         }
     }
     dialog.ClickButton(IDOK);

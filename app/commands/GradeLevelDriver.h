@@ -14,18 +14,17 @@ struct LevelChoice {
     CString level;
 };
 
-// Parses arguments such as "油组=一级" (UTF-8); an InputError for one without "=" or with an
-// empty side.
-std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments,
-                                           const std::string& where);
+// Parses the values of --set such as "油组=一级" (UTF-8); a usage error for one without "=", with
+// an empty side, or naming a unit kind an earlier one named.
+std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& arguments);
 
 // The user of the grade-level dialog: picks the level of each named unit kind in the grid and
-// presses OK. A unit kind the grid does not list, or a level its drop-down does not offer, is an
-// InputError (the dialog then ends without change).
+// presses OK. A unit kind the grid does not list, or a level its drop-down does not offer, is
+// refused at `projectFolder` (the dialog then ends without change).
 class GradeLevelDriver : public IModalDriver {
 public:
-    GradeLevelDriver(std::vector<LevelChoice> choices, std::string where)
-        : m_choices(std::move(choices)), m_where(std::move(where))
+    GradeLevelDriver(std::vector<LevelChoice> choices, std::string projectFolder)
+        : m_choices(std::move(choices)), m_projectFolder(std::move(projectFolder))
     {
     }
 
@@ -33,7 +32,7 @@ public:
 
 private:
     std::vector<LevelChoice> m_choices;
-    std::string m_where;
+    std::string m_projectFolder;
 };
 
 }  // namespace orqlog

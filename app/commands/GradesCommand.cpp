@@ -1,18 +1,16 @@
-#include "core/CORQLogDataManager.h"
-#include "framework/dialog/ModalDriver.h"
 #include "commands/Commands.h"
 #include "commands/GradeLevelDriver.h"
-#include "project/Project.h"
 #include "commands/ProjectOptions.h"
 #include "commands/RecordingMessageBox.h"
 #include "commands/SettingsChange.h"
 #include "commands/SettingsListing.h"
+#include "core/CORQLogDataManager.h"
+#include "framework/dialog/ModalDriver.h"
+#include "project/Project.h"
 #include "text/Terminal.h"
 
 namespace orqlog {
 namespace {
-
-constexpr const char* kWhere = "grades";
 
 // Help text with Chinese examples must stay UTF-8, while plain literals compile to GBK.
 std::string Details()
@@ -27,7 +25,7 @@ std::string Details()
 
 int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    const std::vector<LevelChoice> choices = ParseLevelChoices(args.Values("--set"), kWhere);
+    const std::vector<LevelChoice> choices = ParseLevelChoices(args.Values("--set"));
     Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
     CORQLogDataManager& root = project.Root();
     if (choices.empty()) {
@@ -38,13 +36,10 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     SettingsChange change(project.SettingsFolder());
     RecordingMessageBox messages;
     const MessageBoxScope messageScope(messages);
-    GradeLevelDriver user(choices, kWhere);
+    GradeLevelDriver user(choices, project.Folder().string());
     const ModalDriverScope userScope(user);
-    if (!root.GetGradeManager()->SetupGradeDialog()) {
-        for (const CString& text : messages.Texts()) err << Utf8(text) << "\n";
-        if (messages.Texts().empty()) err << "orqlog: the grade levels were not changed\n";
-        return 1;
-    }
+    if (!root.GetGradeManager()->SetupGradeDialog())
+        change.RefuseUnchanged("the grade levels", messages.Texts());
     // The dialog saved the levels; the root's grades that follow from them go with its settings.
     root.SaveDataToFile();
     change.Confirm(root);

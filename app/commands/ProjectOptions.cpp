@@ -1,6 +1,6 @@
 #include "commands/ProjectOptions.h"
 
-#include "diagnostics/InputError.h"
+#include "diagnostics/Refusal.h"
 
 namespace orqlog {
 
@@ -14,8 +14,7 @@ TextEncoding EncodingOf(const ParsedArgs& args)
 {
     TextEncoding encoding = TextEncoding::Utf8;
     const std::string name = args.Value("--encoding", "utf-8");
-    if (!ParseTextEncoding(name, encoding))
-        throw InputError("--encoding", 0, "unknown encoding \"" + name + "\"");
+    if (!ParseTextEncoding(name, encoding)) RefuseArgument("--encoding", "unknown encoding \"" + name + "\"");
     return encoding;
 }
 

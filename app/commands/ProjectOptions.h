@@ -7,7 +7,7 @@ namespace orqlog {
 
 // The --encoding option every project command accepts.
 OptionSpec EncodingOption();
-// Its value; an InputError for an encoding the host does not know.
+// Its value; a usage error for an encoding the host does not know.
 TextEncoding EncodingOf(const ParsedArgs& args);
 
 }  // namespace orqlog

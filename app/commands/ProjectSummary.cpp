@@ -1,10 +1,12 @@
 #include "commands/ProjectSummary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "commands/SettingsFiles.h"
 #include "core/CORQLogDataManager.h"
 #include "project/Project.h"
 #include "text/Terminal.h"
@@ -13,13 +15,6 @@
 namespace orqlog {
 namespace {
 
-// Every settings file the library keeps under Log/Sys.
-constexpr const char* kSettingsFiles[] = {
-    "AutoManager.cfg",     "CompareWellData.cfg",   "ExportPetrelWellData.cfg", "FractureParam.cfg",
-    "GradeManager.cfg",    "GroupData.cfg",         "ORQLogData.cfg",           "PointSymbolType.cfg",
-    "SandGroup.cfg",       "SegmentSymbolType.cfg", "ShootParDQ9.cfg",          "ShootParDQTT.cfg",
-    "StandardStratum.cfg", "TextData.cfg",          "WellColumnManager.cfg",
-};
 constexpr int kGradeCount = 5;
 
 // How many wells have log curves, and the curve names met, in order of first appearance.
@@ -39,6 +34,24 @@ void PrintLogSummary(CWellDataManager& database, int wellCount, std::ostream& ou
     out << "logged wells   " << logged;
     for (std::size_t i = 0; i < names.size(); ++i) out << (i == 0 ? " (" : ", ") << names[i];
     out << (names.empty() ? "\n" : ")\n");
+}
+
+// A table of the settings files: what each holds, its name and its state.
+void PrintSettingsFiles(const std::filesystem::path& folder, std::ostream& out)
+{
+    std::size_t holdsWidth = 0;
+    std::size_t nameWidth = 0;
+    for (const SettingsFile& file : SettingsFiles()) {
+        holdsWidth = std::max(holdsWidth, std::strlen(file.holds));
+        nameWidth = std::max(nameWidth, std::strlen(file.name));
+    }
+    const auto row = [&](const std::string& holds, const std::string& name, const std::string& state) {
+        out << "  " << holds << std::string(holdsWidth - holds.size() + 2, ' ') << name
+            << std::string(nameWidth - name.size() + 2, ' ') << state << "\n";
+    };
+    row("what it holds", "file", "state");
+    for (const SettingsFile& file : SettingsFiles())
+        row(file.holds, file.name, SettingsFileState(folder, file));
 }
 
 }  // namespace
@@ -69,10 +82,7 @@ void PrintProjectSummary(Project& project, std::ostream& out)
         out << deepest << " (" << Utf8(CWellDataManager::ConvertStratumGradeToStratumType(deepest)) << ")\n";
     }
     out << "settings       " << project.SettingsFolder().string() << "\n";
-    for (const char* file : kSettingsFiles) {
-        const bool present = std::filesystem::exists(project.SettingsFolder() / file);
-        out << "  " << (present ? "present  " : "missing  ") << file << "\n";
-    }
+    PrintSettingsFiles(project.SettingsFolder(), out);
 }
 
 }  // namespace orqlog

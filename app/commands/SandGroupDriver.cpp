@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "commands/GridRows.h"
+#include "diagnostics/Refusal.h"
 #include "dialogs/ResourceIds.h"
 #include "framework/dialog/CComboBox.h"
 #include "framework/dialog/CDialog.h"
 #include "grid/CGridCtrl.h"
-#include "commands/GridRows.h"
-#include "diagnostics/InputError.h"
 #include "text/Terminal.h"
 #include "welldb/CWellDataManager.h"
 
@@ -27,15 +27,15 @@ void SandGroupDriver::Drive(CDialog& dialog)
     const CString level = CWellDataManager::ConvertStratumGradeToStratumType(m_grade);
     const int entry = level.IsEmpty() ? -1 : levels.FindStringExact(-1, level);
     if (entry < 0) {
-        throw InputError(m_where, 0, "the project has no strata at grade " + std::to_string(m_grade));
+        RefuseFile(m_projectFolder, 0, "the project has no strata at grade " + std::to_string(m_grade));
     }
     levels.PickItem(entry);
 
     CGridCtrl& grid = dialog.GetControl<CGridCtrl>(IDC_SAND_GROUP_GRID);
     for (const CString& name : m_names) {
         if (FindDataRow(grid, kNameColumn, name) < 0) {
-            throw InputError(m_where, 0,
-                             "\"" + Utf8(name) + "\" is not a stratum at grade " + std::to_string(m_grade));
+            RefuseFile(m_projectFolder, 0,
+                       "\"" + Utf8(name) + "\" is not a stratum at grade " + std::to_string(m_grade));
         }
     }
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {

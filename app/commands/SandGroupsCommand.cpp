@@ -1,52 +1,56 @@
-#include <charconv>
-
-#include "core/CORQLogDataManager.h"
-#include "framework/dialog/ModalDriver.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
-#include "diagnostics/InputError.h"
-#include "project/Project.h"
 #include "commands/ProjectOptions.h"
+#include "commands/RecordingMessageBox.h"
 #include "commands/SandGroupDriver.h"
 #include "commands/SettingsChange.h"
 #include "commands/SettingsListing.h"
+#include "core/CORQLogDataManager.h"
+#include "diagnostics/Refusal.h"
+#include "framework/dialog/ModalDriver.h"
+#include "project/Project.h"
+#include "text/NumberText.h"
+#include "text/TextEncoding.h"
 #include "welldb/WellValues.h"
 
 namespace orqlog {
 namespace {
 
-constexpr const char* kWhere = "sand-groups";
+constexpr const char* kNames = "--set";
 
 int ParseGrade(const std::string& text)
 {
-    int grade = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), grade);
-    if (error != std::errc() || end != text.data() + text.size() || grade < 0 || grade >= WELL_GRADE_COUNT) {
-        throw InputError(kWhere, 0, "--grade takes a grade from 0 to 4, not \"" + text + "\"");
+    const NumberReading grade = ParseNumber(text);
+    if (!grade || grade.value != static_cast<int>(grade.value) || grade.value < 0 ||
+        grade.value >= WELL_GRADE_COUNT) {
+        RefuseArgument("--grade", "takes a grade from 0 to 4, not \"" + ValidUtf8(text) + "\"");
     }
-    return grade;
+    return static_cast<int>(grade.value);
 }
 
 int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
     const bool changing = args.Has("--set") || args.Has("--none");
     if (args.Has("--set") && args.Has("--none")) {
-        throw InputError(kWhere, 0, "--set and --none exclude each other");
+        RefuseArgument("--none", "excludes --set");
     }
     if (args.Has("--grade") && !changing) {
-        throw InputError(kWhere, 0, "--grade needs --set with the sand groups of that grade, or --none");
+        RefuseArgument("--grade", "needs --set with the sand groups of that grade, or --none");
     }
     const int givenGrade = args.Has("--grade") ? ParseGrade(args.Value("--grade")) : -1;
     std::vector<CString> names;
-    for (const std::string& name : args.Values("--set")) names.push_back(GbkArgument(name, kWhere));
+    for (const std::string& name : args.Values("--set")) names.push_back(GbkArgument(name, kNames));
 
     Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
     CORQLogDataManager& root = project.Root();
     if (changing) {
         SettingsChange change(project.SettingsFolder());
-        SandGroupDriver user(givenGrade >= 0 ? givenGrade : root.GetGradeSandGroup(), names, kWhere);
+        RecordingMessageBox messages;
+        const MessageBoxScope messageScope(messages);
+        SandGroupDriver user(givenGrade >= 0 ? givenGrade : root.GetGradeSandGroup(), names,
+                             project.Folder().string());
         const ModalDriverScope userScope(user);
-        if (!root.SetupSandGroupDlg()) throw InputError(kWhere, 0, "the sand groups were not changed");
+        if (!root.SetupSandGroupDlg()) change.RefuseUnchanged("the sand groups", messages.Texts());
         root.SaveDataToFile();
         change.Confirm(root);
     }

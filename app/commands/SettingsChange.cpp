@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/CORQLogDataManager.h"
-#include "diagnostics/InputError.h"
+#include "diagnostics/Refusal.h"
 #include "strat/CGradeManager.h"
+#include "text/Terminal.h"
 
 namespace orqlog {
 namespace {
@@ -69,8 +70,7 @@ SettingsChange::SettingsChange(const std::filesystem::path& settingsFolder) : m_
     for (const std::filesystem::path& file : FilesIn(settingsFolder)) {
         std::optional<std::string> bytes = ReadWhole(file);
         if (!bytes) {
-            throw InputError(file.string(), 0,
-                             "the settings file cannot be read, so a change could not be undone");
+            RefuseFile(file.string(), 0, "the settings file cannot be read, so a change could not be undone");
         }
         m_filesBefore.emplace(file, std::move(*bytes));
     }
@@ -90,10 +90,18 @@ void SettingsChange::Confirm(CORQLogDataManager& saved)
     const std::string files = Differences(saved, reloaded);
     if (files.empty()) return;
     const bool restored = Restore();
-    throw InputError(
-        m_settingsFolder.string(), 0,
-        "the settings could not be saved: " + files + " does not hold what was confirmed; " +
-            (restored ? "the settings files are as they were" : "putting the files back failed too"));
+    RefuseFile(m_settingsFolder.string(), 0,
+               "the settings could not be saved: " + files + " does not hold what was confirmed; " +
+                   (restored ? "the settings files are as they were" : "putting the files back failed too"));
+}
+
+void SettingsChange::RefuseUnchanged(const std::string& what, const std::vector<CString>& dialogTexts) const
+{
+    std::string message = what + " were not changed";
+    for (std::size_t i = 0; i < dialogTexts.size(); ++i) {
+        message += (i == 0 ? ": the dialog says " : "; ") + Utf8(dialogTexts[i]);
+    }
+    RefuseFile(m_settingsFolder.string(), 0, message);
 }
 
 bool SettingsChange::Restore() const

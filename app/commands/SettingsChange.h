@@ -4,6 +4,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "framework/CString.h"
 
 class CORQLogDataManager;
 
@@ -23,9 +26,13 @@ public:
     SettingsChange(const SettingsChange&) = delete;
     SettingsChange& operator=(const SettingsChange&) = delete;
 
-    // After the command saved `saved`: an InputError naming the folder and the files that do
-    // not read back (they are then put back as they were).
+    // After the command saved `saved`: refused at the folder, naming the files that do not read
+    // back (they are then put back as they were).
     void Confirm(CORQLogDataManager& saved);
+
+    // The dialog ended without a change (refused what it was given, or was cancelled): refused
+    // at the folder, with what the dialog said. Every settings command reports it so.
+    [[noreturn]] void RefuseUnchanged(const std::string& what, const std::vector<CString>& dialogTexts) const;
 
 private:
     // False when a file could not be put back.

@@ -1,18 +1,16 @@
 #include "commands/SettingsDemo.h"
 
-#include "core/CORQLogDataManager.h"
-#include "framework/dialog/ModalDriver.h"
 #include "commands/GradeLevelDriver.h"
-#include "project/Project.h"
 #include "commands/RecordingMessageBox.h"
 #include "commands/SandGroupDriver.h"
 #include "commands/SettingsListing.h"
+#include "core/CORQLogDataManager.h"
+#include "framework/dialog/ModalDriver.h"
+#include "project/Project.h"
 #include "text/Terminal.h"
 
 namespace orqlog {
 namespace {
-
-constexpr const char* kWhere = "demo";
 
 // Runs the grade-level dialog with the levels of oil group, sub-layer and unit.
 void ConfirmLevels(Project& project, const char* group, const char* stratum, const char* sediment,
@@ -20,7 +18,8 @@ void ConfirmLevels(Project& project, const char* group, const char* stratum, con
 {
     RecordingMessageBox messages;
     const MessageBoxScope messageScope(messages);
-    GradeLevelDriver user({{"油组", group}, {"小层", stratum}, {"单元", sediment}}, kWhere);
+    GradeLevelDriver user({{"油组", group}, {"小层", stratum}, {"单元", sediment}},
+                          project.Folder().string());
     const ModalDriverScope userScope(user);
     out << "levels " << Utf8(group) << " / " << Utf8(stratum) << " / " << Utf8(sediment) << ": ";
     if (project.Root().GetGradeManager()->SetupGradeDialog()) {
@@ -54,7 +53,7 @@ void ChooseSandGroups(Project& project, std::ostream& out)
     for (const int index : {0, 2}) {
         if (index < root.GetStratumCount(kGrade)) names.push_back(root.GetStratumName(kGrade, index));
     }
-    SandGroupDriver user(kGrade, names, kWhere);
+    SandGroupDriver user(kGrade, names, project.Folder().string());
     const ModalDriverScope userScope(user);
     out << (root.SetupSandGroupDlg() ? "confirmed\n" : "cancelled\n");
     PrintSandGroups(root, out);

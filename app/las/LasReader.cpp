@@ -1,20 +1,23 @@
 #include "las/LasReader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cmath>
-#include <cstdio>
-#include <memory>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <vector>
 
-#include "framework/GbkText.h"
 #include "las/LasCurveNames.h"
 #include "las/LasHeaderLine.h"
 #include "las/LasText.h"
+#include "text/NumberText.h"
 
 namespace orqlog {
 namespace {
@@ -30,12 +33,20 @@ public:
     bool Next(std::string_view& line)
     {
         if (m_pos >= m_text.size()) return false;
-        std::size_t end = m_pos;
-        while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r') ++end;
-        line = m_text.substr(m_pos, end - m_pos);
-        if (end < m_text.size())
-            end += m_text[end] == '\r' && end + 1 < m_text.size() && m_text[end + 1] == '\n' ? 2 : 1;
-        m_pos = end;
+        // memchr runs far ahead of a byte loop; a CR before the LF ends the line early only in
+        // the rare files with lone CRs.
+        const std::string_view rest = m_text.substr(m_pos);
+        const void* const newline = std::memchr(rest.data(), '\n', rest.size());
+        std::size_t length =
+            newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - rest.data()) : rest.size();
+        std::size_t skip = newline ? 1 : 0;
+        if (const void* cr = std::memchr(rest.data(), '\r', length)) {
+            const auto crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - rest.data());
+            skip = crAt + 1 == length && newline ? 2 : 1;
+            length = crAt;
+        }
+        line = rest.substr(0, length);
+        m_pos += length + skip;
         ++m_number;
         return true;
     }
@@ -43,10 +54,11 @@ public:
     // Saturates rather than overflows on absurdly long files.
     int Number() const { return static_cast<int>(std::min<std::size_t>(m_number, INT_MAX)); }
 
-    // An upper bound of the lines left (for LF and CRLF files).
-    std::size_t LinesLeft() const
+    // The length of the next line, to guess from it how many like it follow.
+    std::size_t NextLineLength() const
     {
-        return static_cast<std::size_t>(std::count(m_text.begin() + m_pos, m_text.end(), '\n')) + 1;
+        const std::size_t end = m_text.find('\n', m_pos);
+        return (end == std::string_view::npos ? m_text.size() : end) - m_pos;
     }
 
     std::size_t BytesLeft() const { return m_text.size() - m_pos; }
@@ -57,27 +69,14 @@ private:
     std::size_t m_number = 0;
 };
 
-// LAS writers print numbers as C's printf does; from_chars takes all of them but a leading '+'.
-// "inf" and "nan" are refused: no log reading is infinite.
-bool ParseLasNumber(std::string_view token, double& value)
+// A piece of the file for a diagnostic: cut at a whole character of the file's encoding, in
+// UTF-8, control bytes shown as '?', so the message stays one printable line.
+std::string Quote(std::string_view text, TextEncoding encoding)
 {
-    const char* first = token.data();
-    const char* const last = first + token.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-') return false;
-    }
-    const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last && std::isfinite(value);
-}
-
-// A piece of the file for an error message: cut at a whole GBK character, control bytes shown
-// as '?', so the message stays one printable line.
-std::string Quote(std::string_view text)
-{
-    const std::string_view kept = gbk::CutToWholeChars(text, kQuotedBytes);
+    const std::string_view kept = CutToWholeCharacters(text, kQuotedBytes, encoding);
     std::string quoted = "'";
-    for (const char c : kept) quoted += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    for (const char c : ToTerminalText(kept, encoding))
+        quoted += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     if (kept.size() < text.size()) quoted += "...";
     return quoted + "'";
 }
@@ -127,7 +126,10 @@ struct FoundItem {
 
 class LasParser {
 public:
-    LasParser(std::string_view text, const std::string& fileName) : m_lines(text), m_fileName(fileName) {}
+    LasParser(std::string_view text, const std::string& fileName, TextEncoding encoding)
+        : m_lines(text), m_fileName(fileName), m_encoding(encoding)
+    {
+    }
 
     LasReadResult Parse()
     {
@@ -141,10 +143,15 @@ public:
     }
 
 private:
-    LasError Fail(int line, std::string message) const { return {m_fileName, line, std::move(message)}; }
+    Diagnostic Fail(int line, std::string message) const
+    {
+        return Diagnostic::InFile(m_fileName, line, std::move(message));
+    }
+
+    std::string Quote(std::string_view text) const { return orqlog::Quote(text, m_encoding); }
 
     // Reads the sections before ~A, keeping the items the reader needs; stops on the ~A line.
-    std::optional<LasError> ReadHeader()
+    std::optional<Diagnostic> ReadHeader()
     {
         Section section = Section::None;
         std::string_view line;
@@ -167,7 +174,10 @@ private:
             const std::optional<LasHeaderLine> item = SplitLasHeaderLine(body);
             if (!item) continue;
             if (section == Section::Version) {
-                if (EqualsLasKeyword(item->mnemonic, "VERS")) m_version.Take(*item, number);
+                if (EqualsLasKeyword(item->mnemonic, "VERS")) {
+                    m_version.Take(*item, number);
+                    if (auto error = RefuseLas3(*item, number)) return error;
+                }
                 if (EqualsLasKeyword(item->mnemonic, "WRAP")) m_wrap.Take(*item, number);
             } else {
                 if (EqualsLasKeyword(item->mnemonic, "WELL")) m_well.Take(*item, number);
@@ -178,9 +188,19 @@ private:
         return Fail(m_lines.Number(), "no ~A section: the file holds no log data");
     }
 
+    // A LAS 3.0 file keeps its data in ~Log_Data and other named sections this reader does not
+    // know, so it would otherwise be refused for lacking an ~A section, which misleads.
+    std::optional<Diagnostic> RefuseLas3(const LasHeaderLine& item, int number) const
+    {
+        const NumberReading version = ParseNumber(item.value);
+        if (!version || version.value < 3) return std::nullopt;
+        return Fail(number, "this is a LAS " + Quote(item.value) +
+                                " file; this reader takes LAS 1.2 and 2.0, so save the file as LAS 2.0");
+    }
+
     // The standard allows each of its sections once; a second ~V, ~W or ~C would leave it
     // unclear which one describes the data.
-    std::optional<LasError> NoteSection(Section section, std::string_view header, int number)
+    std::optional<Diagnostic> NoteSection(Section section, std::string_view header, int number)
     {
         int* seenAt = nullptr;
         if (section == Section::Version) seenAt = &m_versionSectionLine;
@@ -196,13 +216,15 @@ private:
         return std::nullopt;
     }
 
-    std::optional<LasError> TakeCurve(std::string_view body, int number)
+    std::optional<Diagnostic> TakeCurve(std::string_view body, int number)
     {
         const std::optional<LasHeaderLine> item = SplitLasHeaderLine(body);
         if (!item || item->mnemonic.empty()) {
             return Fail(number,
                         "curve line " + Quote(body) + " is not of the form 'MNEMONIC .UNIT : DESCRIPTION'");
         }
+        if (auto error = RequireGbk(item->mnemonic, "curve name", number)) return error;
+        if (auto error = RequireGbk(item->unit, "unit", number)) return error;
         if (m_indexCurveLine == 0) {
             m_indexCurveLine = number;
             m_file.depthMnemonic = item->mnemonic;
@@ -217,8 +239,17 @@ private:
         return std::nullopt;
     }
 
+    // Curve names and units become the well log's GBK texts; one that cannot would show garbled.
+    std::optional<Diagnostic> RequireGbk(std::string_view text, const char* what, int number) const
+    {
+        std::string ignored;
+        if (ToGbk(text, m_encoding, ignored)) return std::nullopt;
+        return Fail(number,
+                    std::string(what) + " " + Quote(text) + ": " + DescribeGbkFailure(text, m_encoding));
+    }
+
     // Curves of one name would fill one column of the well log, each overwriting the other.
-    std::optional<LasError> CheckCurveNames() const
+    std::optional<Diagnostic> CheckCurveNames() const
     {
         std::vector<std::string_view> names{m_file.depthMnemonic};
         for (const LasCurve& curve : m_file.curves) names.emplace_back(curve.mnemonic);
@@ -233,12 +264,12 @@ private:
     }
 
     // Everything the data section depends on must be known and sound before its first line.
-    std::optional<LasError> CheckHeader()
+    std::optional<Diagnostic> CheckHeader()
     {
         if (m_versionSectionLine == 0) return Fail(m_dataSectionLine, "no ~V section before the ~A section");
         if (m_version.line == 0) return Fail(m_versionSectionLine, "the ~V section has no VERS item");
-        double version = 0;
-        if (!ParseLasNumber(m_version.item.value, version) || version < 1 || version >= 3) {
+        const NumberReading version = ParseNumber(m_version.item.value);
+        if (!version || version.value < 1 || version.value >= 3) {
             return Fail(m_version.line, "LAS version " + Quote(m_version.item.value) +
                                             " is not supported; this reader takes versions 1.2 and 2.0");
         }
@@ -259,16 +290,20 @@ private:
         }
         if (auto error = CheckCurveNames()) return error;
 
-        if (m_null.line != 0 && !m_null.item.value.empty() &&
-            !ParseLasNumber(m_null.item.value, m_file.nullValue)) {
-            return Fail(m_null.line, "the NULL value " + Quote(m_null.item.value) + " is not a number");
+        if (m_null.line != 0 && !m_null.item.value.empty()) {
+            const NumberReading null = ParseNumber(m_null.item.value);
+            if (!null) {
+                return Fail(m_null.line, "the NULL value " + Quote(m_null.item.value) + " " +
+                                             DescribeNumberFault(null.fault));
+            }
+            m_file.nullValue = null.value;
         }
 
         // LAS 1.2 writes "WELL. WELL: NAME", the label in the value field and the name after the
         // colon; many 1.2 writers follow the later "WELL. NAME: WELL" layout instead.
         std::string_view wellName = m_well.item.value;
-        if (version < 2 && (wellName.empty() || EqualsLasKeyword(wellName, "WELL") ||
-                            EqualsLasKeyword(wellName, "WELL NAME"))) {
+        if (version.value < 2 && (wellName.empty() || EqualsLasKeyword(wellName, "WELL") ||
+                                  EqualsLasKeyword(wellName, "WELL NAME"))) {
             wellName = m_well.item.description;
         }
         m_file.wellName = wellName;
@@ -278,21 +313,23 @@ private:
         return std::nullopt;
     }
 
-    // Sizes the curves once, for as many rows as the rest of the text can hold: a wrapped row
-    // takes two lines at least, and every value two bytes ("1 "), so a file with many curves
-    // never reserves more than a few times its own size.
+    // Sizes the curves once, for as many rows as lines like the first data line fill the rest
+    // of the text, and a little more: logging programs write rows of one width, so the curves
+    // seldom grow, and counting the lines first would cost a second pass over a large file.
+    // Every value takes two bytes at least ("1 "), which bounds the guess for odd first lines.
     void ReserveRows()
     {
-        const std::size_t byLines = m_lines.LinesLeft() / (m_file.wrapped ? 2 : 1);
-        const std::size_t byBytes = (m_lines.BytesLeft() + 1) / (2 * m_row.size());
-        const std::size_t rows = std::min(byLines, byBytes);
+        const std::size_t bytesLeft = m_lines.BytesLeft() + 1;
+        const std::size_t byFirstLine = bytesLeft / (m_lines.NextLineLength() + 1);
+        const std::size_t byBytes = bytesLeft / (2 * m_row.size());
+        const std::size_t rows = std::min(byFirstLine + byFirstLine / 16 + 1, byBytes);
         m_file.depths.reserve(rows);
         for (LasCurve& curve : m_file.curves) curve.samples.reserve(rows);
     }
 
     // The next line of the data section that holds data, or false at the end. Blank and comment
     // lines are skipped though the standard forbids them there: they hide no values.
-    bool NextDataLine(std::string_view& body, std::optional<LasError>& error)
+    bool NextDataLine(std::string_view& body, std::optional<Diagnostic>& error)
     {
         std::string_view line;
         while (m_lines.Next(line)) {
@@ -310,32 +347,37 @@ private:
 
     // Reads the numbers of a data line into values[0..capacity); the count covers every token,
     // also those past capacity, so a caller can say how many the line really holds.
-    std::optional<LasError> ReadNumbers(std::string_view body, double* values, std::size_t capacity,
-                                        std::size_t& count) const
+    std::optional<Diagnostic> ReadNumbers(std::string_view body, double* values, std::size_t capacity,
+                                          std::size_t& count) const
     {
         count = 0;
         std::size_t pos = 0;
         while (true) {
             while (pos < body.size() && IsLasBlank(body[pos])) ++pos;
             if (pos == body.size()) return std::nullopt;
-            std::size_t end = pos;
+            const NumberToken number = ParseLeadingNumber(body.substr(pos));
+            std::size_t end = pos + number.length;
+            // A control byte that is no LAS blank does not end a token: it makes it no number.
+            const bool whole = end == body.size() || IsLasBlank(body[end]);
             while (end < body.size() && !IsLasBlank(body[end])) ++end;
             if (count < capacity) {
-                const std::string_view token = body.substr(pos, end - pos);
-                if (!ParseLasNumber(token, values[count])) {
-                    return Fail(m_lines.Number(), Quote(token) + " is not a number");
+                if (!whole || !number.reading) {
+                    const NumberFault fault = whole ? number.reading.fault : NumberFault::NotANumber;
+                    return Fail(m_lines.Number(),
+                                Quote(body.substr(pos, end - pos)) + " " + DescribeNumberFault(fault));
                 }
+                values[count] = number.reading.value;
             }
             ++count;
             pos = end;
         }
     }
 
-    std::optional<LasError> ReadUnwrappedData()
+    std::optional<Diagnostic> ReadUnwrappedData()
     {
         const std::size_t width = m_row.size();
         std::string_view body;
-        std::optional<LasError> error;
+        std::optional<Diagnostic> error;
         while (NextDataLine(body, error)) {
             std::size_t count = 0;
             if (auto bad = ReadNumbers(body, m_row.data(), width, count)) return bad;
@@ -351,13 +393,13 @@ private:
     // WRAP YES: each depth step starts with the depth alone on its line, and its values follow on
     // as many lines as they need. A step must end where a line ends, so a missing or extra value
     // is caught at the step it belongs to instead of shifting every later curve.
-    std::optional<LasError> ReadWrappedData()
+    std::optional<Diagnostic> ReadWrappedData()
     {
         const std::size_t width = m_row.size();
         std::size_t filled = 0;
         int stepLine = 0;
         std::string_view body;
-        std::optional<LasError> error;
+        std::optional<Diagnostic> error;
         while (NextDataLine(body, error)) {
             std::size_t count = 0;
             if (auto bad = ReadNumbers(body, m_row.data() + filled, width - filled, count)) return bad;
@@ -390,7 +432,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<LasError> AddRow(int line)
+    std::optional<Diagnostic> AddRow(int line)
     {
         const double depth = m_row[0];
         // A row without its depth cannot be placed; taking it would file its values at -999.25.
@@ -408,7 +450,7 @@ private:
     // Depths run one way, down (STEP > 0) or up (STEP < 0), each row a new depth; a repeated
     // depth or a turn means rows out of place or two logging runs pasted together, and the
     // well log would merge them.
-    std::optional<LasError> CheckDepthOrder(double depth, int line) const
+    std::optional<Diagnostic> CheckDepthOrder(double depth, int line) const
     {
         const std::vector<double>& depths = m_file.depths;
         if (depths.empty()) return std::nullopt;
@@ -429,6 +471,7 @@ private:
 
     LasLines m_lines;
     const std::string& m_fileName;
+    TextEncoding m_encoding;
     LasFile m_file;
     FoundItem m_version, m_wrap, m_well, m_null, m_start;
     int m_versionSectionLine = 0;
@@ -447,40 +490,95 @@ std::string_view WithoutByteOrderMark(std::string_view text)
     return text.substr(0, kBom.size()) == kBom ? text.substr(kBom.size()) : text;
 }
 
-// The whole file in memory, or why it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& text)
+// UTF-16 text, by its byte-order mark or, without one, by the NUL bytes every ASCII character
+// carries beside it; read as bytes it would look like a file without sections.
+bool IsUtf16(std::string_view text)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return "cannot open the file: " + std::generic_category().message(errno);
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError) text.reserve(size);
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-    if (std::ferror(file.get())) return "cannot read the file: " + std::generic_category().message(errno);
-    return std::nullopt;
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
 }
+
+// The file's bytes, mapped rather than copied: a file of hundreds of megabytes is then held
+// once, as the curves it becomes, and the system drops the pages already read when memory is
+// short. The mapping is filled at once, as faulting it in page by page costs more than reading
+// it. Something that cannot be mapped (a pipe) is read whole instead.
+class FileBytes {
+public:
+    // Empty on success, else why the file cannot be read.
+    std::string Open(const std::filesystem::path& path)
+    {
+        m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_descriptor < 0) return "cannot open the file: " + std::generic_category().message(errno);
+        struct stat status {};
+        if (::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+            m_size = static_cast<std::size_t>(status.st_size);
+            if (m_size == 0) return {};
+            void* mapped = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                m_mapped = static_cast<const char*>(mapped);
+                ::madvise(mapped, m_size, MADV_SEQUENTIAL);
+                return {};
+            }
+        }
+        return ReadAll();
+    }
+
+    ~FileBytes()
+    {
+        if (m_mapped) ::munmap(const_cast<char*>(m_mapped), m_size);
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    std::string_view Text() const { return m_mapped ? std::string_view(m_mapped, m_size) : m_copy; }
+
+private:
+    std::string ReadAll()
+    {
+        char buffer[1 << 16];
+        while (true) {
+            const ssize_t got = ::read(m_descriptor, buffer, sizeof buffer);
+            if (got == 0) return {};
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return "cannot read the file: " + std::generic_category().message(errno);
+            m_copy.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+    int m_descriptor = -1;
+    const char* m_mapped = nullptr;
+    std::size_t m_size = 0;
+    std::string m_copy;
+};
 
 }  // namespace
 
-LasReadResult ParseLasText(std::string_view text, const std::string& fileName) noexcept
+LasReadResult ParseLasText(std::string_view text, const std::string& fileName, TextEncoding encoding) noexcept
 {
     try {
-        return LasParser(WithoutByteOrderMark(text), fileName).Parse();
+        if (IsUtf16(text)) {
+            return Diagnostic::InFile(fileName, 0,
+                                      "the file is UTF-16 text; save it as UTF-8 or GBK (ANSI) to load it");
+        }
+        return LasParser(WithoutByteOrderMark(text), fileName, encoding).Parse();
     } catch (const std::exception& e) {  // out of memory on a huge file
-        return LasError{fileName, 0, std::string("cannot take the file: ") + e.what()};
+        return Diagnostic::InFile(fileName, 0, std::string("cannot take the file: ") + e.what());
     }
 }
 
-LasReadResult ReadLasFile(const std::filesystem::path& path) noexcept
+LasReadResult ReadLasFile(const std::filesystem::path& path, TextEncoding encoding) noexcept
 {
     try {
-        std::string text;
-        if (auto error = ReadWholeFile(path, text)) return LasError{path.string(), 0, *error};
-        return ParseLasText(text, path.string());
+        FileBytes bytes;
+        if (std::string error = bytes.Open(path); !error.empty()) {
+            return Diagnostic::InFile(path.string(), 0, std::move(error));
+        }
+        return ParseLasText(bytes.Text(), path.string(), encoding);
     } catch (const std::exception& e) {
-        return LasError{path.string(), 0, std::string("cannot read the file: ") + e.what()};
+        return Diagnostic::InFile(path.string(), 0, std::string("cannot read the file: ") + e.what());
     }
 }
 

@@ -7,8 +7,13 @@ namespace orqlog {
 // Byte-level helpers of the LAS reader. Blanks, dots, colons and digits all lie below 0x40,
 // where no GBK trail byte can fall, so testing single bytes for them is safe in GBK text.
 
-// The DOS end-of-file mark (Ctrl-Z) that old LAS files end with counts as a blank.
-inline bool IsLasBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a'; }
+// The DOS end-of-file mark (Ctrl-Z) that old LAS files end with counts as a blank. All of them
+// lie below '0', so a digit or sign, the bulk of a data section, is told apart by one compare.
+inline bool IsLasBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' &&
+           (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a');
+}
 
 inline std::string_view TrimLasBlanks(std::string_view text)
 {

@@ -1,13 +1,11 @@
 #include "project/CsvTable.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "diagnostics/Refusal.h"
 #include "framework/CString.h"
-#include "framework/GbkText.h"
-#include "diagnostics/InputError.h"
+#include "text/NumberText.h"
 
 namespace orqlog {
 namespace {
@@ -68,7 +66,7 @@ void RequireRegularFile(const std::filesystem::path& path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
-    throw InputError(
+    RefuseFile(
         path.string(), 0,
         std::filesystem::is_directory(status) ? "it is a folder, not a file" : "it is not a regular file");
 }
@@ -78,8 +76,9 @@ void RequireDistinctColumns(const std::string& file, int line, const std::vector
     for (std::size_t i = 1; i < header.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (EqualsIgnoringCase(header[j], header[i])) {
-                throw InputError(file, line,
-                                 "the header names column \"" + gbk::ToUtf8(header[i]) + "\" twice");
+                RefuseFile(
+                    file, line,
+                    "the header names column \"" + ToTerminalText(header[i], TextEncoding::Gbk) + "\" twice");
             }
         }
     }
@@ -92,7 +91,7 @@ CsvTable CsvTable::Read(const std::filesystem::path& path, TextEncoding encoding
     const std::string file = path.string();
     RequireRegularFile(path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(file, 0, "cannot open the file");
+    if (!in) RefuseFile(file, 0, "cannot open the file");
 
     CsvTable table;
     table.m_path = path;
@@ -104,22 +103,20 @@ CsvTable CsvTable::Read(const std::filesystem::path& path, TextEncoding encoding
         ++lineNumber;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         if (lineNumber == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
-        if (raw.find('\0') != std::string::npos)
-            throw InputError(file, lineNumber, "the line holds a NUL byte");
+        if (raw.find('\0') != std::string::npos) RefuseFile(file, lineNumber, "the line holds a NUL byte");
         if (raw.find_first_not_of(" \t") == std::string::npos) continue;
-        if (!ToGbk(raw, encoding, text))
-            throw InputError(file, lineNumber, DescribeGbkFailure(raw, encoding));
+        if (!ToGbk(raw, encoding, text)) RefuseFile(file, lineNumber, DescribeGbkFailure(raw, encoding));
         switch (SplitLine(text, fields)) {
             case SplitFault::None:
                 break;
             case SplitFault::OpenQuote:
-                throw InputError(
+                RefuseFile(
                     file, lineNumber,
                     in.peek() == std::ifstream::traits_type::eof()
                         ? "a quoted field is not closed"
                         : "a quoted field runs past the end of its line; fields cannot hold line breaks");
             case SplitFault::TextAfterQuote:
-                throw InputError(
+                RefuseFile(
                     file, lineNumber,
                     "field " + std::to_string(fields.size() + 1) + " has text after its closing quote");
         }
@@ -133,12 +130,12 @@ CsvTable CsvTable::Read(const std::filesystem::path& path, TextEncoding encoding
             std::ostringstream message;
             message << "expected " << table.m_header.size() << " fields as in the header, found "
                     << fields.size();
-            throw InputError(file, lineNumber, message.str());
+            RefuseFile(file, lineNumber, message.str());
         }
         table.m_rows.push_back(Row{lineNumber, fields});
     }
-    if (in.bad()) throw InputError(file, 0, "cannot read the file");
-    if (table.m_header.empty()) throw InputError(file, 0, "the file is empty; a header line is required");
+    if (in.bad()) RefuseFile(file, 0, "cannot read the file");
+    if (table.m_header.empty()) RefuseFile(file, 0, "the file is empty; a header line is required");
     return table;
 }
 
@@ -154,35 +151,26 @@ int CsvTable::RequireColumn(std::string_view name) const
 {
     const int column = FindColumn(name);
     if (column < 0)
-        throw InputError(m_path.string(), m_headerLine,
-                         "the header has no column \"" + std::string(name) + "\"");
+        RefuseFile(m_path.string(), m_headerLine, "the header has no column \"" + std::string(name) + "\"");
     return column;
 }
 
 double CsvTable::Number(const Row& row, int column) const
 {
     const std::string& field = row.fields[static_cast<std::size_t>(column)];
-    double value = 0.0;
-    const char* end = field.data() + field.size();
-    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
-    const char* fault = nullptr;
-    if (field.starts_with('+')) {
-        fault = ", which is not a number (numbers take no plus sign)";
-    } else if (field.empty() || ec == std::errc::invalid_argument || ptr != end) {
-        fault = ", which is not a number";
-    } else if (ec == std::errc::result_out_of_range) {
-        fault = ", which is out of the range of numbers";
-    } else if (!std::isfinite(value)) {
-        fault = ", which is not a finite number";
+    const NumberReading number = ParseNumber(field);
+    if (!number) {
+        RefuseFile(m_path.string(), row.line,
+                   ShowField(row, column) + ", which " + DescribeNumberFault(number.fault));
     }
-    if (fault != nullptr) throw InputError(m_path.string(), row.line, ShowField(row, column) + fault);
-    return value;
+    return number.value;
 }
 
 std::string CsvTable::ShowField(const Row& row, int column) const
 {
     const auto index = static_cast<std::size_t>(column);
-    return "column \"" + gbk::ToUtf8(m_header[index]) + "\" holds \"" + gbk::ToUtf8(row.fields[index]) + "\"";
+    return "column \"" + ToTerminalText(m_header[index], TextEncoding::Gbk) + "\" holds \"" +
+           ToTerminalText(row.fields[index], TextEncoding::Gbk) + "\"";
 }
 
 }  // namespace orqlog

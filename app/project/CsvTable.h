@@ -18,7 +18,7 @@ public:
         std::vector<std::string> fields;
     };
 
-    // Throws InputError naming the file and line for a missing or unreadable file, something
+    // Refuses, naming the file and line for a missing or unreadable file, something
     // other than a file, a NUL byte, bytes that are not in the encoding or characters GBK
     // lacks, a quote left open at the end of its line, text after a closing quote, a header
     // naming a column twice, or a row whose field count differs from the header's.
@@ -30,10 +30,11 @@ public:
 
     // Position of the named column (case-insensitive), or -1.
     int FindColumn(std::string_view name) const;
-    // Like FindColumn, but a missing column is an InputError at the header line.
+    // Like FindColumn, but a missing column is refused at the header line.
     int RequireColumn(std::string_view name) const;
 
-    // The field as a finite number; an InputError at the row's line when it is not one.
+    // The field as a number, read as every number of the host is; refused at the row's line when
+    // it is not one.
     double Number(const Row& row, int column) const;
 
     // The field for a message, in UTF-8: column "x" holds "abc".

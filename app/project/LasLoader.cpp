@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "diagnostics/Diagnostic.h"
 #include "framework/CString.h"
 #include "las/LasCurveNames.h"
 #include "las/LasReader.h"
@@ -35,11 +36,6 @@ bool HasLasExtension(const std::filesystem::path& path)
     return extension == ".las";
 }
 
-void SkipFile(std::ostream& warnings, const LasError& why)
-{
-    warnings << "orqlog: " << why.Describe() << " (file skipped)\n";
-}
-
 // The folder's .las files in file-name order, so that which of two files for one well loads
 // does not hang on the order the system lists them in. An entry that is no readable regular
 // file (a folder, a link to nothing or to itself) is reported and left out. A folder that cannot
@@ -55,16 +51,18 @@ std::vector<std::filesystem::path> LasFilesIn(const std::filesystem::path& folde
         std::error_code statusError;
         const std::filesystem::file_status status = entry->status(statusError);
         if (statusError) {
-            SkipFile(warnings, {path.string(), 0, "cannot read the file: " + statusError.message()});
+            Warn(warnings,
+                 Diagnostic::InFile(path.string(), 0, "cannot read the file: " + statusError.message()));
         } else if (!std::filesystem::is_regular_file(status)) {
-            SkipFile(warnings, {path.string(), 0, "not a regular file"});
+            Warn(warnings, Diagnostic::InFile(path.string(), 0, "not a regular file"));
         } else {
             files.push_back(path);
         }
     }
     if (error) {
-        warnings << "orqlog: " << folder.string() << ": cannot read the folder: " << error.message()
-                 << " (no LAS file loaded)\n";
+        Warn(warnings,
+             Diagnostic::InFile(folder.string(), 0,
+                                "cannot read the folder: " + error.message() + "; no LAS file loaded"));
         return {};
     }
     std::sort(files.begin(), files.end());
@@ -116,9 +114,10 @@ std::optional<std::vector<std::string>> ColumnNames(const LasFile& las, const st
     const std::vector<std::string_view> views(names.begin(), names.end());
     const std::optional<RepeatedName> repeated = FindRepeatedName(views);
     if (!repeated) return names;
-    SkipFile(warnings, {path.string(), las.curves[repeated->repeat].line,
-                        "curve " + Quoted(names[repeated->repeat]) + " has the name of the curve on line " +
-                            std::to_string(las.curves[repeated->first].line) + " in the project's encoding"});
+    Warn(warnings, Diagnostic::InFile(
+                       path.string(), las.curves[repeated->repeat].line,
+                       "curve " + Quoted(names[repeated->repeat]) + " has the name of the curve on line " +
+                           std::to_string(las.curves[repeated->first].line) + " in the project's encoding"));
     return std::nullopt;
 }
 
@@ -165,23 +164,23 @@ void LoadLasFolder(const std::filesystem::path& folder, TextEncoding encoding, C
     const LasWellMatch wells(WellNames(database));
     std::map<std::string, std::filesystem::path> loadedFrom;  // each well with curves, and their file
     for (const std::filesystem::path& path : LasFilesIn(folder, warnings)) {
-        LasReadResult result = ReadLasFile(path);
+        LasReadResult result = ReadLasFile(path, encoding);
         if (!result.IsOk()) {
-            SkipFile(warnings, result.Error());
+            Warn(warnings, result.Error());
             continue;
         }
         LasFile& las = result.File();
         const auto well = wells.Match(InProjectText(las.wellName, encoding), FileStemText(path, encoding));
         if (!well) {
-            SkipFile(warnings,
-                     {path.string(), 0, "its WELL item and file name match no well of the project"});
+            Warn(warnings, Diagnostic::InFile(path.string(), 0,
+                                              "its WELL item and file name match no well of the project"));
             continue;
         }
         // One file per well: curves of two files would merge sample by sample.
         if (const auto earlier = loadedFrom.find(*well); earlier != loadedFrom.end()) {
-            SkipFile(warnings,
-                     {path.string(), 0,
-                      "well " + Quoted(*well) + " already has curves from " + earlier->second.string()});
+            Warn(warnings, Diagnostic::InFile(path.string(), 0,
+                                              "well " + Quoted(*well) + " already has curves from " +
+                                                  earlier->second.string()));
             continue;
         }
         const auto names = ColumnNames(las, path, encoding, warnings);

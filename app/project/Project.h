@@ -21,7 +21,7 @@ enum class LogCurves { Read, Skip };
 // slots name it; destruction empties them again.
 class Project {
 public:
-    // Throws InputError for a missing folder or a bad table; then nothing stays registered.
+    // Refuses (throws Refusal) a missing folder or a bad table; then nothing stays registered.
     // Files skipped on the way (unreadable LAS files, when curves are read) are reported on
     // `warnings`.
     Project(const std::filesystem::path& folder, TextEncoding encoding, LogCurves curves,

@@ -1,20 +1,20 @@
 #include "project/ProjectLoader.h"
 
-#include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "framework/GbkText.h"
+#include "diagnostics/Refusal.h"
 #include "project/CsvTable.h"
-#include "diagnostics/InputError.h"
 #include "project/LasLoader.h"
 #include "welldb/CWellDataManager.h"
 
 namespace orqlog {
 namespace {
 
-std::string Shown(const std::string& gbkText) { return "\"" + gbk::ToUtf8(gbkText) + "\""; }
+std::string Shown(const std::string& gbkText)
+{
+    return "\"" + ToTerminalText(gbkText, TextEncoding::Gbk) + "\"";
+}
 
 // The database keeps names in fixed fields and cuts longer ones, on storing and on look-up
 // alike, so two long names that share their first bytes would silently become one well or
@@ -24,26 +24,12 @@ const std::string& NameField(const CsvTable& table, const CsvTable::Row& row, in
 {
     const std::string& name = row.fields[static_cast<std::size_t>(column)];
     if (name.size() > CWellNameText::kCapacity) {
-        throw InputError(table.Path().string(), row.line,
-                         std::string(what) + " name " + Shown(name) + " is longer than the " +
-                             std::to_string(CWellNameText::kCapacity) + " bytes a " + kind +
-                             " name can hold (it takes " + std::to_string(name.size()) + " in GBK)");
+        RefuseFile(table.Path().string(), row.line,
+                   std::string(what) + " name " + Shown(name) + " is longer than the " +
+                       std::to_string(CWellNameText::kCapacity) + " bytes a " + kind +
+                       " name can hold (it takes " + std::to_string(name.size()) + " in GBK)");
     }
     return name;
-}
-
-// A depth or thickness as large as the database's no-value marker would read back as unset.
-double DepthField(const CsvTable& table, const CsvTable::Row& row, int column)
-{
-    const double value = table.Number(row, column);
-    if (std::fabs(value) >= WELL_NO_VALUE) {
-        std::ostringstream message;
-        message.precision(17);
-        message << table.ShowField(row, column) << ", which is at or beyond the no-value marker "
-                << WELL_NO_VALUE << " and would read as unset";
-        throw InputError(table.Path().string(), row.line, message.str());
-    }
-    return value;
 }
 
 void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
@@ -55,9 +41,9 @@ void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
     CWellPosition& positions = *database.GetWellPosition();
     for (const CsvTable::Row& row : table.Rows()) {
         const std::string& wellName = NameField(table, row, name, "well", "well");
-        if (wellName.empty()) throw InputError(table.Path().string(), row.line, "the well name is empty");
+        if (wellName.empty()) RefuseFile(table.Path().string(), row.line, "the well name is empty");
         if (positions.FindData(wellName.c_str()) >= 0) {
-            throw InputError(table.Path().string(), row.line, "well " + Shown(wellName) + " is listed twice");
+            RefuseFile(table.Path().string(), row.line, "well " + Shown(wellName) + " is listed twice");
         }
         WELLPOSITION record;
         record.SetName(wellName.c_str());
@@ -75,8 +61,8 @@ int ParseGrade(const CsvTable& table, const CsvTable::Row& row, int column)
     if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + WELL_GRADE_COUNT) return text[0] - '0';
     const int grade = CWellDataManager::ConvertStratumTypeToStratumGrade(text.c_str());
     if (grade < 0) {
-        throw InputError(table.Path().string(), row.line,
-                         "grade " + Shown(text) + " is neither 0 to 4 nor one of the five level texts");
+        RefuseFile(table.Path().string(), row.line,
+                   "grade " + Shown(text) + " is neither 0 to 4 nor one of the five level texts");
     }
     return grade;
 }
@@ -111,7 +97,7 @@ StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const
                           const CWellPosition& wells, const StratumRow* previous)
 {
     const auto fail = [&](const std::string& message) {
-        throw InputError(table.Path().string(), row.line, message);
+        RefuseFile(table.Path().string(), row.line, message);
     };
     StratumRow result;
     result.line = row.line;
@@ -133,8 +119,8 @@ StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const
         fail("stratum " + Shown(name) + " is at grade " + std::to_string(result.grade) +
              " and needs a parent, a stratum of grade " + std::to_string(result.grade - 1));
     }
-    result.top = DepthField(table, row, columns.top);
-    result.thickness = DepthField(table, row, columns.thickness);
+    result.top = table.Number(row, columns.top);
+    result.thickness = table.Number(row, columns.thickness);
     if (result.thickness < 0) fail("the thickness is negative");
     return result;
 }
@@ -150,15 +136,14 @@ void BuildCatalogue(const CsvTable& table, std::vector<StratumRow>& rows, CStrat
             if (grade > 0) {
                 parentIndex = catalogue.FindStratum(grade - 1, row.parent->c_str());
                 if (parentIndex < 0) {
-                    throw InputError(table.Path().string(), row.line,
-                                     "parent " + Shown(*row.parent) + " is not a stratum of the grade above");
+                    RefuseFile(table.Path().string(), row.line,
+                               "parent " + Shown(*row.parent) + " is not a stratum of the grade above");
                 }
             }
             const int index = catalogue.FindStratum(grade, row.name->c_str());
             if (index >= 0 && catalogue.GetParentIndexOfStratum(grade, index) != parentIndex) {
-                throw InputError(
-                    table.Path().string(), row.line,
-                    "stratum " + Shown(*row.name) + " was given another parent on an earlier line");
+                RefuseFile(table.Path().string(), row.line,
+                           "stratum " + Shown(*row.name) + " was given another parent on an earlier line");
             }
             row.catalogueIndex = catalogue.AddStratum(grade, row.name->c_str(), parentIndex);
         }
@@ -190,7 +175,7 @@ void LoadStrata(const CsvTable& table, CWellDataManager& database)
         }
         WELLSTRATUM* record = well->CreateWellStratum(row.grade).GetData(row.catalogueIndex);
         if (record->GetTopDepth() != WELL_NO_VALUE) {
-            throw InputError(table.Path().string(), row.line, "the well has this stratum on an earlier line");
+            RefuseFile(table.Path().string(), row.line, "the well has this stratum on an earlier line");
         }
         record->SetTopDepth(row.top);
         record->SetThick(row.thickness);
@@ -211,9 +196,9 @@ void LoadProjectTables(const std::filesystem::path& folder, TextEncoding encodin
 {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
-        throw InputError(folder.string(), 0, "no such project folder");
+        RefuseFile(folder.string(), 0, "no such project folder");
     const std::filesystem::path heads = folder / "wells.csv";
-    if (!HasEntry(heads)) throw InputError(heads.string(), 0, "the project has no well-head table");
+    if (!HasEntry(heads)) RefuseFile(heads.string(), 0, "the project has no well-head table");
     LoadWellHeads(CsvTable::Read(heads, encoding), database);
 
     const std::filesystem::path strata = folder / "strata.csv";

@@ -18,7 +18,7 @@ namespace orqlog {
 // Grades are 0..4 or the level texts; a stratum above grade 0 names its parent, one at grade 0
 // names none. Text is UTF-8 unless told otherwise. Names must fit the database's name fields
 // (63 bytes in GBK) whole, and depths must be finite and short of its no-value marker. A fault
-// in a table throws InputError naming the file and line; the database may then hold part of
+// in a table is refused, naming the file and line; the database may then hold part of
 // the project.
 // A LAS file that cannot be taken is reported on `warnings` and skipped.
 void LoadProjectFolder(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,

@@ -84,6 +84,39 @@ bool ParseTextEncoding(std::string_view name, TextEncoding& encoding)
     return false;
 }
 
+std::string_view CutToWholeCharacters(std::string_view text, std::size_t maxBytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Gbk) return gbk::CutToWholeChars(text, maxBytes);
+    if (text.size() <= maxBytes) return text;
+    // A UTF-8 character starts at any byte that is not a continuation byte (10xxxxxx).
+    std::size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
+std::string ValidUtf8(std::string_view text)
+{
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string valid;
+    valid.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text, pos);
+        if (length == 0) {
+            valid += kReplacement;
+            ++pos;
+        } else {
+            valid.append(text, pos, length);
+            pos += length;
+        }
+    }
+    return valid;
+}
+
+std::string ToTerminalText(std::string_view text, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Gbk ? gbk::ToUtf8(text) : ValidUtf8(text);
+}
+
 bool ToGbk(std::string_view text, TextEncoding encoding, std::string& gbkText)
 {
     if (encoding == TextEncoding::Utf8) return gbk::TryFromUtf8(text, gbkText);

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "support/orqlog/CommandTestSupport.h"
 #include "commands/CommandLine.h"
 #include "project/Project.h"
+#include "support/LasTextBuilder.h"
 #include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
 #include "welldb/CWellDataManager.h"
 
 namespace {
 
+using orqlog::test::LasTextBuilder;
 using orqlog::test::Outcome;
 using orqlog::test::RunOrqlog;
 using orqlog::test::U8;
@@ -65,7 +67,27 @@ TEST_F(ProjectCommandTest, InfoSummarisesWellsAndGrades)
     EXPECT_NE(result.out.find(U8(u8"0 一级: 1 strata")), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(U8(u8"1 二级: 2 strata")), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(U8(u8"deepest grade  1 (二级)")), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("missing  GradeManager.cfg"), std::string::npos) << result.out;
+}
+
+// The settings listing says in a geologist's words what each file holds, then its name and state.
+TEST_F(ProjectCommandTest, InfoListsWhatEachSettingsFileHolds)
+{
+    std::filesystem::create_directories(Root() / "Log" / "Sys");
+    WriteFile(Root() / "Log" / "Sys" / "SandGroup.cfg", "");
+    const Outcome result = RunOrqlog({"info", Folder()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lineWith = [&result](const std::string& part) {
+        const std::size_t at = result.out.find(part);
+        if (at == std::string::npos) return std::string("no line with ") + part;
+        const std::size_t start = result.out.rfind('\n', at) + 1;
+        return result.out.substr(start, result.out.find('\n', at) - start);
+    };
+    EXPECT_TRUE(lineWith("what it holds").ends_with("file                      state")) << result.out;
+    EXPECT_TRUE(lineWith("GradeManager.cfg").starts_with("  grade levels of oil groups, sub-layers, units "))
+        << result.out;
+    EXPECT_TRUE(lineWith("GradeManager.cfg").ends_with("GradeManager.cfg          absent")) << result.out;
+    EXPECT_TRUE(lineWith("SandGroup.cfg").starts_with("  sand groups ")) << result.out;
+    EXPECT_TRUE(lineWith("SandGroup.cfg").ends_with("SandGroup.cfg             present")) << result.out;
 }
 
 TEST_F(ProjectCommandTest, GbkFilesNeedTheEncodingOption)
@@ -154,8 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "wells.csv:2: column \"z\" holds \"-inf\", which is not a finite number"},
         BadInput{"HugeY", "wells.csv", "name,x,y,z\nW1,1,1e999,3\n",
                  "wells.csv:2: column \"y\" holds \"1e999\", which is out of the range of numbers"},
-        BadInput{"PlusSign", "wells.csv", "name,x,y,z\nW1,+5,2,3\n",
-                 "wells.csv:2: column \"x\" holds \"+5\", which is not a number (numbers take no plus sign)"},
+        BadInput{"TwoSigns", "wells.csv", "name,x,y,z\nW1,+-5,2,3\n",
+                 "wells.csv:2: column \"x\" holds \"+-5\", which is not a number"},
+        BadInput{"HeadAtNoValue", "wells.csv", "name,x,y,z\nW1,1,2,4e38\n",
+                 "wells.csv:2: column \"z\" holds \"4e38\", which is at or beyond the no-value marker"},
         BadInput{"NotANumberThickness", "strata.csv", kStrataHeader + U8(u8"北1-1,0,萨一,,1000,nan\n"),
                  "strata.csv:2: column \"thickness\" holds \"nan\", which is not a finite number"},
         BadInput{"TopAtNoValue", "strata.csv",
@@ -238,9 +262,9 @@ TEST(ProjectCommandErrorsTest, MissingFolderAndUnknownCommand)
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("/nonexistent/project: no such project folder"), std::string::npos)
         << missing.err;
-    EXPECT_EQ(RunOrqlog({"nonsense"}).status, 1);
-    EXPECT_EQ(RunOrqlog({"info"}).status, 1);
-    EXPECT_EQ(RunOrqlog({"info", "a", "--bogus"}).status, 1);
+    EXPECT_EQ(RunOrqlog({"nonsense"}).status, 2);
+    EXPECT_EQ(RunOrqlog({"info"}).status, 2);
+    EXPECT_EQ(RunOrqlog({"info", "a", "--bogus"}).status, 2);
     const Outcome help = RunOrqlog({"info", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: orqlog info PROJECT"), std::string::npos);
@@ -263,12 +287,10 @@ namespace {
 // 1002 m; depth unit and well name as given.
 std::string LasText(const std::string& well, const std::string& depthUnit, double step)
 {
-    std::string text = "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. " + well +
-                       " :\n~C\n DEPT." + depthUnit + " :\n GR.API :\n~A\n";
+    LasTextBuilder text = LasTextBuilder().Well(well).Index("DEPT." + depthUnit + " :").Curve("GR.API :");
     const double values[] = {10, 20, 30, 40, 50, 40, 30, 20, 10, -999.25, 10};
-    for (int i = 0; i < 11; ++i)
-        text += std::to_string(1000 + i * step) + " " + std::to_string(values[i]) + "\n";
-    return text;
+    for (int i = 0; i < 11; ++i) text.Row(std::to_string(1000 + i * step) + " " + std::to_string(values[i]));
+    return text.Text();
 }
 
 class LasProjectTest : public ProjectCommandTest {
@@ -279,14 +301,13 @@ protected:
 TEST_F(LasProjectTest, CurvesLoadAndBadFilesAreSkippedWithTheirLine)
 {
     WriteFile(Root() / "las" / "a.las", LasText(U8(u8"北1-1"), "M", 0.25));
-    WriteFile(Root() / "las" / "broken.las",
-              "~V\n VERS. 2.0 :\n WRAP. NO :\n~C\n DEPT.M :\n GR.API :\n~A\n1000 abc\n");
+    WriteFile(Root() / "las" / "broken.las", LasTextBuilder().Curve("GR.API :").Row("1000 abc").Text());
     WriteFile(Root() / "las" / "stranger.las", LasText("W99", "M", 0.25));
 
     const Outcome curves = RunOrqlog({"curves", Folder(), U8(u8"北1-1")});
     ASSERT_EQ(curves.status, 0) << curves.err;
     EXPECT_NE(curves.out.find("GR       API      1000.000 - 1002.500 m"), std::string::npos) << curves.out;
-    EXPECT_NE(curves.err.find("broken.las:8:"), std::string::npos) << curves.err;
+    EXPECT_NE(curves.err.find("broken.las:10:"), std::string::npos) << curves.err;
     EXPECT_NE(curves.err.find("stranger.las: its WELL item and file name match no well"), std::string::npos)
         << curves.err;
 
@@ -303,25 +324,60 @@ TEST_F(LasProjectTest, FeetBecomeMetres)
     EXPECT_NE(curves.out.find("304.800 - 307.848 m"), std::string::npos) << curves.out;
 }
 
+TEST_F(LasProjectTest, PeakNamesTheCurveInAnyCaseAndPrintsItsUnit)
+{
+    WriteFile(Root() / "las" / "a.las", LasText(U8(u8"北1-1"), "M", 0.25));
+    for (const char* name : {"GR", "gr", "Gr"}) {
+        const Outcome peak = RunOrqlog({"peak", Folder(), U8(u8"北1-1"), name, "1000", "1002"});
+        ASSERT_EQ(peak.status, 0) << peak.err;
+        EXPECT_EQ(peak.out, U8(u8"peak average of GR in 北1-1 from 1000.000 to 1002.000 m: 50.0000 API\n"));
+    }
+}
+
 TEST_F(LasProjectTest, PeakRefusesWhatIsNotThere)
 {
     WriteFile(Root() / "las" / "a.las", LasText(U8(u8"北1-1"), "M", 0.25));
     const struct {
         std::vector<std::string> args;
+        int status;
         std::string expected;
     } cases[] = {
-        {{"peak", Folder(), "W9", "GR", "1000", "1001"}, "the project has no well \"W9\""},
-        {{"peak", Folder(), U8(u8"北1-1"), "RT", "1000", "1001"}, "has no curve \"RT\""},
-        {{"peak", Folder(), U8(u8"北1-1"), "GR", "10OO", "1001"}, "TOP: \"10OO\" is not a number"},
+        {{"peak", Folder(), "W9", "GR", "1000", "1001"}, 1, "the project has no well \"W9\""},
+        {{"peak", Folder(), U8(u8"北1-1"), "RT", "1000", "1001"},
+         1,
+         U8(u8"well 北1-1 has no curve \"RT\"; its curves are GR\n")},
+        {{"peak", Folder(), U8(u8"北1-1"), "GR", "2000", "2001"},
+         1,
+         U8(u8"no peak average of GR in 北1-1 from 2000.000 to 2001.000 m: the curve has no readings there")},
+        {{"peak", Folder(), U8(u8"北1-1"), "GR", "10OO", "1001"}, 2, "TOP: \"10OO\" is not a number"},
     };
     for (const auto& c : cases) {
         const Outcome result = RunOrqlog(c.args);
-        EXPECT_EQ(result.status, 1) << c.expected;
+        EXPECT_EQ(result.status, c.status) << c.expected;
         EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty()) << result.out;
     }
-    const Outcome outside = RunOrqlog({"peak", Folder(), U8(u8"北1-1"), "GR", "2000", "2001"});
-    EXPECT_EQ(outside.status, 0);
-    EXPECT_NE(outside.out.find("no value (-9999)"), std::string::npos) << outside.out;
+}
+
+// The step is the file's depth step: a missing reading leaves a double gap that would shift a
+// mean spacing.
+TEST_F(LasProjectTest, CurvesShowTheFilesDepthStep)
+{
+    WriteFile(Root() / "las" / "a.las", LasTextBuilder()
+                                            .Well(U8(u8"北1-1"))
+                                            .Curves({"GR.API :", "SP.MV :"})
+                                            .Row("1000 1 -999.25")
+                                            .Row("1000.125 2 -999.25")
+                                            .Row("1000.375 3 5")
+                                            .Row("1000.5 4 6")
+                                            .Row("1000.625 5 7")
+                                            .Row("1001.125 6 8")
+                                            .Text());
+    const Outcome curves = RunOrqlog({"curves", Folder(), U8(u8"北1-1")});
+    ASSERT_EQ(curves.status, 0) << curves.err;
+    EXPECT_EQ(curves.out, U8(u8"well 北1-1: 2 curves\n"
+                             u8"  GR       API      1000.000 - 1001.125 m, step 0.125\n"
+                             u8"  SP       MV       1000.375 - 1001.125 m, step 0.125\n"));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <map>
 
-#include "support/orqlog/CommandTestSupport.h"
 #include "commands/CommandLine.h"
 #include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
 
 namespace {
 
@@ -80,28 +80,35 @@ TEST_F(SettingsCommandsTest, GradesRefusedByTheDialogPrintsItsMessageAndSavesNot
     const Outcome refused = Run({"grades", "--set", U8(u8"油组=二级"), U8(u8"小层=一级")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              U8(u8"油组级别必须小于等于小层，小层级别必须小于等于单元，请重新设置对应关系！\n"));
+              "orqlog: " + (m_project.Root() / "Log" / "Sys").string() +
+                  U8(u8": the grade levels were not changed: the dialog says "
+                     u8"油组级别必须小于等于小层，小层级别必须小于等于单元，请重新设置对应关系！\n"));
     EXPECT_FALSE(HasSettings());
 }
 
-TEST_F(SettingsCommandsTest, BadGradeArgumentsAreInputErrors)
+// A malformed --set is a usage error (2); a unit kind or level the dialog does not offer is
+// refused by the project (1).
+TEST_F(SettingsCommandsTest, BadGradeArgumentsAreRefused)
 {
     struct Case {
         std::string argument;
+        int status;
         std::string message;
     };
+    const std::string project = "orqlog: " + m_project.Root().string() + ": ";
     const Case cases[] = {
-        {U8(u8"砂组=一级"), U8(u8"unknown unit kind \"砂组\"; the project has 油组, 小层, 单元")},
-        {U8(u8"油组=六级"), U8(u8"unknown level \"六级\"; the levels are 一级, 二级, 三级, 四级, 五级")},
-        {U8(u8"油组"), U8(u8"\"油组\" is not of the form UNIT=LEVEL")},
-        {U8(u8"=一级"), "is not of the form UNIT=LEVEL"},
-        {"\xB1\xB1=x", "is not valid UTF-8 or has characters GBK cannot hold"},
+        {U8(u8"砂组=一级"), 1,
+         project + U8(u8"unknown unit kind \"砂组\"; the project has 油组, 小层, 单元")},
+        {U8(u8"油组=六级"), 1,
+         project + U8(u8"unknown level \"六级\"; the levels are 一级, 二级, 三级, 四级, 五级")},
+        {U8(u8"油组"), 2, U8(u8"orqlog: --set: \"油组\" is not of the form UNIT=LEVEL")},
+        {U8(u8"=一级"), 2, "orqlog: --set: \"" + U8(u8"=一级") + "\" is not of the form UNIT=LEVEL"},
+        {"\xB1\xB1=x", 2, "orqlog: --set: \"\xEF\xBF\xBD\xEF\xBF\xBD\" is not valid UTF-8"},
     };
     for (const Case& c : cases) {
         const Outcome result = Run({"grades", "--set", c.argument});
-        EXPECT_EQ(result.status, 1) << c.argument;
-        EXPECT_TRUE(Contains(result.err, "orqlog: grades: ")) << result.err;
-        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_EQ(result.status, c.status) << c.argument;
+        EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
         EXPECT_FALSE(HasSettings());
     }
 }
@@ -159,25 +166,26 @@ TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommandAndStayAsThe
     }
 }
 
-TEST_F(SettingsCommandsTest, BadSandGroupArgumentsAreInputErrors)
+TEST_F(SettingsCommandsTest, BadSandGroupArgumentsAreRefused)
 {
     struct Case {
         std::vector<std::string> args;
+        int status;
         std::string message;
     };
     const Case cases[] = {
-        {{"--grade", "1", "--set", U8(u8"萨一")}, U8(u8"\"萨一\" is not a stratum at grade 1")},
-        {{"--grade", "3", "--set", U8(u8"萨一")}, "the project has no strata at grade 3"},
-        {{"--grade", "5", "--set", "a"}, "--grade takes a grade from 0 to 4, not \"5\""},
-        {{"--grade", "1x", "--set", "a"}, "--grade takes a grade from 0 to 4, not \"1x\""},
-        {{"--grade", "1"}, "--grade needs --set"},
-        {{"--none", "--set", U8(u8"萨一1")}, "--set and --none exclude each other"},
+        {{"--grade", "1", "--set", U8(u8"萨一")}, 1, U8(u8"\"萨一\" is not a stratum at grade 1")},
+        {{"--grade", "3", "--set", U8(u8"萨一")}, 1, "the project has no strata at grade 3"},
+        {{"--grade", "5", "--set", "a"}, 2, "--grade: takes a grade from 0 to 4, not \"5\""},
+        {{"--grade", "1x", "--set", "a"}, 2, "--grade: takes a grade from 0 to 4, not \"1x\""},
+        {{"--grade", "1"}, 2, "--grade: needs --set"},
+        {{"--none", "--set", U8(u8"萨一1")}, 2, "--none: excludes --set"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"sand-groups"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome result = Run(args);
-        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_EQ(result.status, c.status) << c.message;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
         EXPECT_FALSE(HasSettings());
     }

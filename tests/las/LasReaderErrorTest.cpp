@@ -3,22 +3,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LasTestSupport.h"
 #include "las/LasReader.h"
+#include "support/LasTextBuilder.h"
 #include "support/ScratchProject.h"
 
 namespace orqlog::test {
 namespace {
 
 // Lines 1 to 11; the data starts on line 12.
-std::string Head(const char* wrap)
-{
-    return std::string("~V\nVERS. 2.0 :\nWRAP. ") + wrap + " :\n~W\nNULL. -999.25 :\n" +
-           "~C\nDEPT.M :\nGR.API :\nSP.MV :\nRT.OHMM :\n~A\n";
-}
-const std::string kUnwrapped = Head("NO");
-const std::string kWrapped = Head("YES");
+const std::vector<std::string> kCurves = {"GR.API :", "SP.MV :", "RT.OHMM :"};
+const std::string kUnwrapped = LasTextBuilder().Curves(kCurves).Text();
+const std::string kWrapped = LasTextBuilder().Wrapped().Curves(kCurves).Text();
 
 struct ErrorCase {
     const char* name;
@@ -32,10 +30,10 @@ class LasErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(LasErrorTest, NamesFileLineAndFault)
 {
     const ErrorCase& expected = GetParam();
-    const LasReadResult result = ParseLasText(expected.text, "W7.las");
+    const LasReadResult result = ParseLasText(expected.text, "W7.las", TextEncoding::Utf8);
     ASSERT_FALSE(result.IsOk()) << expected.name;
-    const LasError& error = result.Error();
-    EXPECT_EQ(error.file, "W7.las");
+    const Diagnostic& error = result.Error();
+    EXPECT_EQ(error.where, "W7.las");
     EXPECT_EQ(error.line, expected.line) << error.Describe();
     EXPECT_NE(error.message.find(expected.message), std::string::npos) << error.Describe();
     const std::string where =
@@ -53,8 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "no ~V section"},
         ErrorCase{"NoVers", "~V\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n1 2\n", 1, "no VERS item"},
         ErrorCase{"NoWrap", "~V\nVERS. 2.0 :\n~C\nDEPT.M :\nGR.API :\n~A\n1 2\n", 1, "no WRAP item"},
-        ErrorCase{"Version3", "~V\nVERS. 3.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n1 2\n", 2,
-                  "LAS version '3.0' is not supported"},
+        ErrorCase{
+            "Version3",
+            "~Version\nVERS. 3.0 :\nWRAP. NO :\n~Log_Definition\nDEPT.M :\n~Log_Data | Log_Definition\n1\n",
+            2, "this is a LAS '3.0' file; this reader takes LAS 1.2 and 2.0"},
+        ErrorCase{"Version9", "~V\nVERS. 9 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n1 2\n", 2,
+                  "this is a LAS '9' file"},
+        ErrorCase{"VersionWord", "~V\nVERS. two :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n1 2\n", 2,
+                  "LAS version 'two' is not supported"},
+        ErrorCase{"Utf16WithMark", std::string("\xFF\xFE~\0V\0\n\0", 8), 0, "UTF-16"},
+        ErrorCase{"Utf16BigEndian", std::string("\0~\0V\0\n", 6), 0, "UTF-16"},
         ErrorCase{"BadWrap", "~V\nVERS. 2.0 :\nWRAP. MAYBE :\n~C\nDEPT.M :\nGR.API :\n~A\n1 2\n", 3,
                   "WRAP is 'MAYBE'"},
         ErrorCase{"NoCurveSection", "~V\nVERS. 2.0 :\nWRAP. NO :\n~A\n1 2\n", 4, "no ~C section"},
@@ -74,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LongLine", kUnwrapped + "1000 1 2 3 4\n", 12, "holds 5 values"},
         ErrorCase{"Word", kUnwrapped + "1000 1 abc 3\n", 12, "'abc' is not a number"},
         ErrorCase{"WindowsNaN", kUnwrapped + "1000 1 -1.#IND0000 3\n", 12, "'-1.#IND0000' is not a number"},
-        ErrorCase{"NaN", kUnwrapped + "1000 1 nan 3\n", 12, "'nan' is not a number"},
+        ErrorCase{"NaN", kUnwrapped + "1000 1 nan 3\n", 12, "'nan' is not a finite number"},
+        ErrorCase{"ControlByteInsideANumber", kUnwrapped + "1000 1 2\x01 3\n", 12, "'2?' is not a number"},
+        ErrorCase{"MarkerSizedValue", kUnwrapped + "1000 1 4e38 3\n", 12,
+                  "'4e38' is at or beyond the no-value"},
         ErrorCase{"CommaDecimal", kUnwrapped + "1000 1,5 2 3\n", 12, "'1,5' is not a number"},
         ErrorCase{"NullDepth", kUnwrapped + "1000 1 2 3\n-999.25 1 2 3\n", 13,
                   "depth of this row is the NULL"},
@@ -112,9 +121,9 @@ TEST(LasReadFileTest, ReportsFilesThatCannotBeRead)
 {
     const ScratchProject project(false);
     for (const std::filesystem::path& path : {project.Root() / "missing.las", project.Root()}) {
-        const LasReadResult result = ReadLasFile(path);
+        const LasReadResult result = ReadLasFile(path, TextEncoding::Utf8);
         ASSERT_FALSE(result.IsOk()) << path;
-        EXPECT_EQ(result.Error().file, path.string());
+        EXPECT_EQ(result.Error().where, path.string());
         EXPECT_EQ(result.Error().line, 0);
         EXPECT_NE(result.Error().message.find("cannot"), std::string::npos) << result.Error().Describe();
     }
@@ -125,14 +134,14 @@ TEST(LasReadFileTest, NamesTheFileInDataErrors)
     const ScratchProject project(false);
     const std::filesystem::path path = project.Root() / "W8.las";
     std::ofstream(path, std::ios::binary) << kUnwrapped << "1000 1 2 3\r\n1000.5 1 2 x\r\n";
-    const LasReadResult result = ReadLasFile(path);
+    const LasReadResult result = ReadLasFile(path, TextEncoding::Utf8);
     ASSERT_FALSE(result.IsOk());
     EXPECT_EQ(result.Error().Describe(), path.string() + ":13: 'x' is not a number");
 }
 
 TEST(LasReadResultTest, RefusesTheMissingSide)
 {
-    const LasReadResult failed = LasError{"a.las", 3, "bad"};
+    const LasReadResult failed = Diagnostic::InFile("a.las", 3, "bad");
     EXPECT_THROW((void)failed.File(), std::bad_variant_access);
     const LasReadResult read = LasFile{};
     EXPECT_THROW((void)read.Error(), std::bad_variant_access);

@@ -41,7 +41,7 @@ class LasFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 TEST_P(LasFixtureTest, ReadsHeaderCurvesAndData)
 {
     const FixtureCase& expected = GetParam();
-    const LasReadResult result = ReadLasFile(LasDataFile(expected.file));
+    const LasReadResult result = ReadLasFile(LasDataFile(expected.file), TextEncoding::Utf8);
     ASSERT_TRUE(result.IsOk()) << Why(result);
     const LasFile& las = result.File();
 
@@ -179,7 +179,7 @@ TEST(LasFixtureOrderTest, RefusesTheBigSampleWhoseRowsGoRoundInCircles)
 {
     // The large public sample repeats the three depth steps 1670, 1669.875 and 1669.75 ten
     // thousand times; a well log would fold all its rows into three samples.
-    const LasReadResult result = ReadLasFile(LasDataFile("sample_big.las"));
+    const LasReadResult result = ReadLasFile(LasDataFile("sample_big.las"), TextEncoding::Utf8);
     ASSERT_FALSE(result.IsOk());
     EXPECT_EQ(result.Error().line, 47);
     EXPECT_EQ(result.Error().message,
@@ -188,7 +188,7 @@ TEST(LasFixtureOrderTest, RefusesTheBigSampleWhoseRowsGoRoundInCircles)
 
 TEST(LasFixtureNullTest, LeavesOutNullSamplesOfAKansasWell)
 {
-    const LasReadResult result = ReadLasFile(LasDataFile("1001178549.las"));
+    const LasReadResult result = ReadLasFile(LasDataFile("1001178549.las"), TextEncoding::Utf8);
     ASSERT_TRUE(result.IsOk()) << Why(result);
     // The first 13 curves of this well hold nothing but NULL; MEL1 and ME too.
     EXPECT_TRUE(CurveNamed(result.File(), "GSGR").samples.empty());

@@ -6,13 +6,14 @@
 
 #include "LasTestSupport.h"
 #include "las/LasReader.h"
+#include "support/LasTextBuilder.h"
 
 namespace orqlog::test {
 namespace {
 
 LasFile ParseOk(const std::string& text)
 {
-    const LasReadResult result = ParseLasText(text, "test.las");
+    const LasReadResult result = ParseLasText(text, "test.las", TextEncoding::Utf8);
     EXPECT_TRUE(result.IsOk()) << Why(result);
     return result.IsOk() ? result.File() : LasFile();
 }
@@ -172,8 +173,8 @@ TEST(LasFormatTest, TakesTheWellNameFromWhereTheVersionPutsIt)
         {"2.0", "WELL.  北1-1 : 井名", "北1-1"},  // GBK bytes are kept as they are
     };
     for (const Case& c : cases) {
-        const std::string text = std::string("~V\nVERS. ") + c.version + " :\nWRAP. NO :\n~W\n" + c.wellLine +
-                                 "\n~C\nDEPT.M :\nGR.API :\n~A\n1000 50\n";
+        const std::string text =
+            LasTextBuilder().Version(c.version).WellItem(c.wellLine).Curve("GR.API :").Row("1000 50").Text();
         EXPECT_EQ(ParseOk(text).wellName, c.expected) << c.version << " " << c.wellLine;
     }
 }
@@ -193,43 +194,47 @@ TEST(LasFormatTest, FallsBackForUnitsAndNullValue)
 
 TEST(LasFormatTest, TakesDepthsRunningEitherWay)
 {
-    const std::string head = "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n";
     const struct {
-        const char* rows;
+        std::vector<std::string> rows;
         std::vector<double> depths;
         bool decrease;
     } cases[] = {
-        {"1000 1\n", {1000}, false},
-        {"1000 1\n1000.5 2\n1003 3\n", {1000, 1000.5, 1003}, false},
-        {"1003 1\n1000.5 2\n-2 3\n", {1003, 1000.5, -2}, true},  // a negative STEP
+        {{"1000 1"}, {1000}, false},
+        {{"1000 1", "1000.5 2", "1003 3"}, {1000, 1000.5, 1003}, false},
+        {{"1003 1", "1000.5 2", "-2 3"}, {1003, 1000.5, -2}, true},  // a negative STEP
     };
     for (const auto& c : cases) {
-        const LasFile las = ParseOk(head + c.rows);
-        EXPECT_EQ(las.depths, c.depths) << c.rows;
-        EXPECT_EQ(las.DepthsDecrease(), c.decrease) << c.rows;
+        LasTextBuilder text = LasTextBuilder().Curve("GR.API :");
+        for (const std::string& row : c.rows) text.Row(row);
+        const LasFile las = ParseOk(text.Text());
+        EXPECT_EQ(las.depths, c.depths) << c.rows.back();
+        EXPECT_EQ(las.DepthsDecrease(), c.decrease) << c.rows.back();
         ASSERT_EQ(las.curves.size(), 1u);
-        EXPECT_EQ(las.curves[0].samples.front().depth, c.depths.front()) << c.rows;
+        EXPECT_EQ(las.curves[0].samples.front().depth, c.depths.front()) << c.rows.back();
     }
 }
 
 TEST(LasFormatTest, MnemonicsThatDifferInCaseAreTwoCurves)
 {
     // The well log tells curves apart by their exact names, so these fill two columns.
-    const LasFile las =
-        ParseOk("~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\ngr.API :\n~A\n1000 1 2\n");
+    const LasFile las = ParseOk(LasTextBuilder().Curves({"GR.API :", "gr.API :"}).Row("1000 1 2").Text());
     ASSERT_EQ(las.curves.size(), 2u);
-    EXPECT_EQ(las.curves[0].line, 6);
-    EXPECT_EQ(las.curves[1].line, 7);
+    EXPECT_EQ(las.curves[0].line, 8);
+    EXPECT_EQ(las.curves[1].line, 9);
     EXPECT_EQ(Pairs(las.curves[1]), (std::vector<std::pair<double, double>>{{1000, 2}}));
 }
 
 TEST(LasFormatTest, TakesVeryLongDataLines)
 {
     constexpr int kCurves = 5000;
-    std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\n";
-    for (int i = 0; i < kCurves; ++i) text += "C" + std::to_string(i) + ".V :\n";
-    text += "~A\n1000";
-    for (int i = 0; i < kCurves; ++i) text += " " + std::to_string(i) + ".5";
+    LasTextBuilder builder;
+    std::string row = "1000";
+    for (int i = 0; i < kCurves; ++i) {
+        builder.Curve("C" + std::to_string(i) + ".V :");
+        row += " " + std::to_string(i) + ".5";
+    }
+    std::string text = builder.Row(row).Text();
+    text.pop_back();
     const LasFile las = ParseOk(text);  // no line end after the last line
     ASSERT_EQ(las.curves.size(), static_cast<std::size_t>(kCurves));
     EXPECT_EQ(Pairs(las.curves.back()), (std::vector<std::pair<double, double>>{{1000, kCurves - 0.5}}));
@@ -241,7 +246,7 @@ TEST(LasFormatTest, EveryCutOfAFileIsReadOrRefusedWithALineInside)
     const std::string whole = kWrapped;
     const auto lineCount = std::count(whole.begin(), whole.end(), '\n');
     for (std::size_t size = 0; size <= whole.size(); ++size) {
-        const LasReadResult result = ParseLasText(whole.substr(0, size), "cut.las");
+        const LasReadResult result = ParseLasText(whole.substr(0, size), "cut.las", TextEncoding::Utf8);
         if (result.IsOk()) continue;
         EXPECT_GE(result.Error().line, 0) << size;
         EXPECT_LE(result.Error().line, lineCount) << size;

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "diagnostics/InputError.h"
+#include "diagnostics/Refusal.h"
 #include "support/ScratchProject.h"
 
 namespace {
@@ -56,15 +56,15 @@ TEST_F(CsvTableTest, ColumnCaseIsFoldedOnWholeCharactersOnly)
 
 TEST_F(CsvTableTest, NumbersAreFiniteDecimals)
 {
-    const CsvTable table = Read("v\n-1.5e3\n0\n.5\n");
-    const double expected[] = {-1500, 0, 0.5};
+    const CsvTable table = Read("v\n-1.5e3\n0\n.5\n+5\n");
+    const double expected[] = {-1500, 0, 0.5, 5};
     for (std::size_t i = 0; i < table.Rows().size(); ++i) {
         EXPECT_EQ(table.Number(table.Rows()[i], 0), expected[i]);
     }
-    for (const char* text : {"nan", "-inf", "infinity", "+5", "1e999", "0x10", "1,5", ""}) {
+    for (const char* text : {"nan", "-inf", "infinity", "+-5", "1e999", "3.5e38", "0x10", "1,5", ""}) {
         SCOPED_TRACE(text);
         const CsvTable bad = Read(std::string("v,w\n\"") + text + "\",1\n");
-        EXPECT_THROW(bad.Number(bad.Rows()[0], 0), orqlog::InputError);
+        EXPECT_THROW(bad.Number(bad.Rows()[0], 0), orqlog::Refusal);
     }
 }
 

@@ -7,30 +7,22 @@
 #include <utility>
 #include <vector>
 
-#include "support/orqlog/CommandTestSupport.h"
 #include "commands/CommandLine.h"
 #include "project/LasLoader.h"
+#include "support/LasTextBuilder.h"
 #include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
 #include "welldb/CWellDataManager.h"
 #include "welldb/CWellFieldBuilder.h"
 
 namespace orqlog::test {
 namespace {
 
-// A LAS 2.0 file: lines 1 to 5 the ~V and ~W sections with their items, then the WELL item on
-// line 6 (none when the name is empty), the ~C section with the index DEPT.M and the curve
-// lines given, and the ~A section with the rows given.
-std::string LasText(const std::string& well, const std::string& curves, const std::string& rows)
-{
-    return "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n" +
-           (well.empty() ? "" : "WELL. " + well + " :\n") + "~C\nDEPT.M :\n" + curves + "~A\n" + rows;
-}
-
-// One GR curve of two samples of the same value.
+// One GR curve of two samples of the same value; the WELL item on line 6 when there is a name.
 std::string GrFile(const std::string& well, int value)
 {
     const std::string shown = std::to_string(value);
-    return LasText(well, "GR.API :\n", "1000 " + shown + "\n1000.5 " + shown + "\n");
+    return LasTextBuilder().Well(well).Curve("GR.API :").Row("1000 " + shown).Row("1000.5 " + shown).Text();
 }
 
 const std::string kNorth = U8(u8"北1-1");
@@ -98,7 +90,8 @@ TEST_F(LasFolderTest, AWellTakesTheCurvesOfItsFirstFileByName)
 
 TEST_F(LasFolderTest, AFileThatIsSkippedClaimsNoWell)
 {
-    WriteFile(Folder() / "a.las", LasText(kNorth, "GR.API :\n", "1000 1\n1000 1\n"));
+    WriteFile(Folder() / "a.las",
+              LasTextBuilder().Well(kNorth).Curve("GR.API :").Row("1000 1").Row("1000 1").Text());
     WriteFile(Folder() / "b.las", GrFile(kNorth, 2));
     EXPECT_EQ(Load(), "orqlog: " + At("a.las") +
                           ":12: depth 1000 repeats that of line 11; each row needs its own depth" +
@@ -121,8 +114,11 @@ class SameColumnTest : public LasFolderTest, public ::testing::WithParamInterfac
 TEST_P(SameColumnTest, RefusesTheFileAtTheSecondCurve)
 {
     const SameColumnCase& c = GetParam();
-    WriteFile(Folder() / "a.las",
-              LasText(kNorth, c.first + ".API :\n" + c.second + ".API :\n", "1000 1 2\n"));
+    WriteFile(Folder() / "a.las", LasTextBuilder()
+                                      .Well(kNorth)
+                                      .Curves({c.first + ".API :", c.second + ".API :"})
+                                      .Row("1000 1 2")
+                                      .Text());
     WriteFile(Folder() / "w2.las", GrFile("", 4));
     EXPECT_EQ(Load(), "orqlog: " + At("a.las") + ":10: " + c.message + " (file skipped)\n");
     EXPECT_EQ(CurveCount("北1-1"), 0);
@@ -131,13 +127,14 @@ TEST_P(SameColumnTest, RefusesTheFileAtTheSecondCurve)
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, SameColumnTest,
-    ::testing::Values(SameColumnCase{"SameMnemonic", "GR", "GR",
-                                     "curve 'GR' is listed twice; the first is at line 9"},
-                      // 北 in UTF-8, then in GBK: the second is no UTF-8 and keeps its bytes, which
-                      // are what the first becomes in the well log.
-                      SameColumnCase{"SameOnceConverted", U8(u8"北"), "\xB1\xB1",
-                                     U8(u8"curve \"北\" has the name of the curve on line 9 in the project's "
-                                        u8"encoding")}),
+    ::testing::Values(
+        SameColumnCase{"SameMnemonic", "GR", "GR", "curve 'GR' is listed twice; the first is at line 9"},
+        // 北 in UTF-8, then in GBK: the second is no UTF-8 and keeps its bytes, which
+        // are what the first becomes in the well log.
+        // A name that is not in the project's encoding cannot become a column's name.
+        SameColumnCase{"NotInTheProjectsEncoding", U8(u8"北"), "\xB1\xB1",
+                       "curve name '\xEF\xBF\xBD\xEF\xBF\xBD': the line is not valid UTF-8 (for GBK "
+                       "files give --encoding gbk)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LasFolderTest, EntriesThatAreNoReadableFilesAreSkippedOneByOne)
@@ -175,7 +172,7 @@ TEST_F(LasFolderTest, AFolderThatCannotBeListedGivesOneWarning)
         EXPECT_EQ(warnings.rfind("orqlog: " + folder.string() + ": cannot read the folder: ", 0), 0u)
             << warnings;
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
-        EXPECT_NE(warnings.find("(no LAS file loaded)"), std::string::npos) << warnings;
+        EXPECT_NE(warnings.find("; no LAS file loaded (file skipped)"), std::string::npos) << warnings;
     }
     EXPECT_EQ(CurveCount("北1-1"), 0);
 }
@@ -211,16 +208,16 @@ TEST_F(LasFolderTest, FallingDepthsLoadLikeTheSameRowsRising)
     // Two wells, the same readings: one file from the bottom up (a negative STEP), one from the
     // top down; many rows, as a file logged upward has them.
     constexpr int kRows = 20000;
-    std::string rising;
-    std::string falling;
+    LasTextBuilder rising = LasTextBuilder().Curve("GR.API :");
+    LasTextBuilder falling = LasTextBuilder().Curve("GR.API :");
     for (int i = 0; i < kRows; ++i) {
         const double depth = 1000 + i * 0.125;
-        rising += std::to_string(depth) + " " + std::to_string(i % 97) + "\n";
+        rising.Row(std::to_string(depth) + " " + std::to_string(i % 97));
         const double fallingDepth = 1000 + (kRows - 1 - i) * 0.125;
-        falling += std::to_string(fallingDepth) + " " + std::to_string((kRows - 1 - i) % 97) + "\n";
+        falling.Row(std::to_string(fallingDepth) + " " + std::to_string((kRows - 1 - i) % 97));
     }
-    WriteFile(Folder() / "w2.las", LasText("", "GR.API :\n", rising));
-    WriteFile(Folder() / U8(u8"北1-1.las"), LasText("", "GR.API :\n", falling));
+    WriteFile(Folder() / "w2.las", rising.Text());
+    WriteFile(Folder() / U8(u8"北1-1.las"), falling.Text());
     EXPECT_EQ(Load(), "");
     const Samples fromFalling = Stored("北1-1", "GR");
     ASSERT_EQ(fromFalling.size(), static_cast<std::size_t>(kRows));
@@ -230,7 +227,8 @@ TEST_F(LasFolderTest, FallingDepthsLoadLikeTheSameRowsRising)
 
 TEST_F(LasFolderTest, AFileWithoutRowsIsSkipped)
 {
-    WriteFile(Folder() / "a.las", LasText(kNorth, "GR.API :\n", "# logged nothing\n"));
+    WriteFile(Folder() / "a.las",
+              LasTextBuilder().Well(kNorth).Curve("GR.API :").Row("# logged nothing").Text());
     EXPECT_EQ(Load(), "orqlog: " + At("a.las") + ":10: the ~A section holds no data rows (file skipped)\n");
     EXPECT_EQ(CurveCount("北1-1"), 0);
 }
@@ -265,8 +263,12 @@ protected:
 TEST_F(LasCommandTest, CurvesSurvivesALinkLoopAndShowsCurvesWithoutSamples)
 {
     std::filesystem::create_symlink("loop.las", project.Root() / "las" / "loop.las");
-    WriteFile(project.Root() / "las" / "a.las",
-              LasText(kNorth, "GR.API :\nSP.MV :\n", "1000 -999.25 5\n1000.5 -999.25 6\n"));
+    WriteFile(project.Root() / "las" / "a.las", LasTextBuilder()
+                                                    .Well(kNorth)
+                                                    .Curves({"GR.API :", "SP.MV :"})
+                                                    .Row("1000 -999.25 5")
+                                                    .Row("1000.5 -999.25 6")
+                                                    .Text());
     std::string out;
     std::string err;
     ASSERT_EQ(Curves(out, err), 0) << err;
@@ -296,7 +298,7 @@ TEST_F(LasCommandTest, OnlyCommandsThatUseCurvesOpenTheLasFolder)
 {
     // Entries the LAS loader warns about, so a command that opened las/ would say so.
     std::filesystem::create_symlink("loop.las", project.Root() / "las" / "loop.las");
-    WriteFile(project.Root() / "las" / "a.las", LasText(kNorth, "GR.API :\n", "# logged nothing\n"));
+    WriteFile(project.Root() / "las" / "a.las", LasTextBuilder().Well(kNorth).Curve("GR.API :").Row("# logged nothing").Text());
     const std::string root = project.Root().string();
     const struct {
         std::vector<std::string> arguments;
