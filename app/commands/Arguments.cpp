@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/GbkText.h"
 #include "diagnostics/InputError.h"
+#include "framework/GbkText.h"
 #include "project/Project.h"
 #include "welldb/CWellDataManager.h"
 

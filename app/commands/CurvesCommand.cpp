@@ -1,10 +1,10 @@
 #include <iomanip>
 
-#include "core/CORQLogDataManager.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
-#include "project/Project.h"
 #include "commands/ProjectOptions.h"
+#include "core/CORQLogDataManager.h"
+#include "project/Project.h"
 #include "text/Terminal.h"
 #include "welldb/CWellDataManager.h"
 

@@ -2,13 +2,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/CORQLogDataManager.h"
 #include "commands/Commands.h"
 #include "commands/DemoSteps.h"
 #include "commands/ExampleProject.h"
+#include "commands/ProjectSummary.h"
+#include "core/CORQLogDataManager.h"
 #include "diagnostics/InputError.h"
 #include "project/Project.h"
-#include "commands/ProjectSummary.h"
 
 namespace orqlog {
 namespace {

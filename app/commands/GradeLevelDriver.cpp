@@ -1,11 +1,11 @@
 #include "commands/GradeLevelDriver.h"
 
-#include "dialogs/ResourceIds.h"
-#include "framework/dialog/CDialog.h"
-#include "grid/CGridCtrl.h"
 #include "commands/Arguments.h"
 #include "commands/GridRows.h"
 #include "diagnostics/InputError.h"
+#include "dialogs/ResourceIds.h"
+#include "framework/dialog/CDialog.h"
+#include "grid/CGridCtrl.h"
 #include "text/Terminal.h"
 
 namespace orqlog {

@@ -1,11 +1,11 @@
 #include <iomanip>
 
-#include "core/CORQLogDataManager.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
+#include "commands/ProjectOptions.h"
+#include "core/CORQLogDataManager.h"
 #include "diagnostics/InputError.h"
 #include "project/Project.h"
-#include "commands/ProjectOptions.h"
 
 namespace orqlog {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "commands/GridRows.h"
+#include "diagnostics/InputError.h"
 #include "dialogs/ResourceIds.h"
 #include "framework/dialog/CComboBox.h"
 #include "framework/dialog/CDialog.h"
 #include "grid/CGridCtrl.h"
-#include "commands/GridRows.h"
-#include "diagnostics/InputError.h"
 #include "text/Terminal.h"
 #include "welldb/CWellDataManager.h"
 

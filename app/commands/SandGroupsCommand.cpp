@@ -1,15 +1,15 @@
 #include <charconv>
 
-#include "core/CORQLogDataManager.h"
-#include "framework/dialog/ModalDriver.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
-#include "diagnostics/InputError.h"
-#include "project/Project.h"
 #include "commands/ProjectOptions.h"
 #include "commands/SandGroupDriver.h"
 #include "commands/SettingsChange.h"
 #include "commands/SettingsListing.h"
+#include "core/CORQLogDataManager.h"
+#include "diagnostics/InputError.h"
+#include "framework/dialog/ModalDriver.h"
+#include "project/Project.h"
 #include "welldb/WellValues.h"
 
 namespace orqlog {

@@ -1,12 +1,12 @@
 #include "commands/SettingsDemo.h"
 
-#include "core/CORQLogDataManager.h"
-#include "framework/dialog/ModalDriver.h"
 #include "commands/GradeLevelDriver.h"
-#include "project/Project.h"
 #include "commands/RecordingMessageBox.h"
 #include "commands/SandGroupDriver.h"
 #include "commands/SettingsListing.h"
+#include "core/CORQLogDataManager.h"
+#include "framework/dialog/ModalDriver.h"
+#include "project/Project.h"
 #include "text/Terminal.h"
 
 namespace orqlog {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "diagnostics/InputError.h"
 #include "framework/CString.h"
 #include "framework/GbkText.h"
-#include "diagnostics/InputError.h"
 
 namespace orqlog {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/InputError.h"
 #include "framework/GbkText.h"
 #include "project/CsvTable.h"
-#include "diagnostics/InputError.h"
 #include "project/LasLoader.h"
 #include "welldb/CWellDataManager.h"
 

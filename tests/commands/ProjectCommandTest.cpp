@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/orqlog/CommandTestSupport.h"
 #include "commands/CommandLine.h"
 #include "project/Project.h"
 #include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
 #include "welldb/CWellDataManager.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <map>
 
-#include "support/orqlog/CommandTestSupport.h"
 #include "commands/CommandLine.h"
 #include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/orqlog/CommandTestSupport.h"
 #include "commands/CommandLine.h"
 #include "project/LasLoader.h"
 #include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
 #include "welldb/CWellDataManager.h"
 #include "welldb/CWellFieldBuilder.h"
 
