@@ -227,9 +227,9 @@ TEST(LasFormatTest, TakesVeryLongDataLines)
 {
     constexpr int kCurves = 5000;
     std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\n";
-    for (int i = 0; i < kCurves; ++i) text += "C" + std::to_string(i) + ".V :\n";
+    for (int i = 0; i < kCurves; ++i) text += 'C' + std::to_string(i) + ".V :\n";
     text += "~A\n1000";
-    for (int i = 0; i < kCurves; ++i) text += " " + std::to_string(i) + ".5";
+    for (int i = 0; i < kCurves; ++i) text += ' ' + std::to_string(i) + ".5";
     const LasFile las = ParseOk(text);  // no line end after the last line
     ASSERT_EQ(las.curves.size(), static_cast<std::size_t>(kCurves));
     EXPECT_EQ(Pairs(las.curves.back()), (std::vector<std::pair<double, double>>{{1000, kCurves - 0.5}}));
