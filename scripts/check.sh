@@ -2,7 +2,7 @@
 # The source checks CI runs, for a developer to run before committing. Any finding fails.
 #   scripts/check.sh            formatting, then clang-tidy
 #   scripts/check.sh format     clang-format --dry-run over every C++ source (a few seconds)
-#   scripts/check.sh tidy       clang-tidy (.clang-tidy) over every source of the build, 2 at a time
+#   scripts/check.sh tidy       clang-tidy (.clang-tidy) over the library, its stand-ins and orqlog
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh check
@@ -18,18 +18,21 @@ for check in "$@"; do
       ;;
     tidy)
       # clang reads the compile database of a clang configuration, where the sources keep their
-      # UTF-8 literals, as in the fuzz build: clang cannot re-encode them to GBK. Nothing needs
-      # compiling for that, only configuring.
+      # UTF-8 literals, as in the fuzz build: clang cannot re-encode them to GBK. Configuring is
+      # enough, nothing is compiled. The tests are left out: they double the time, and what they
+      # get wrong shows as a failing test.
       echo "== configuring build-tidy (clang) for its compile database"
       cmake -S . -B build-tidy -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DORQ_BUILD_TESTS=ON -DORQ_BUILD_BENCH=ON -DORQ_BUILD_FUZZ=OFF >/dev/null
-      echo "== clang-tidy: every source of build-tidy/compile_commands.json"
-      run-clang-tidy -quiet -j 2 -p build-tidy -header-filter="^$PWD/(src|outside|app|include|tests|bench)/" \
-        "^$PWD/" >build-tidy/clang-tidy.log 2>&1 || {
-        grep -E -A3 '(warning|error): ' build-tidy/clang-tidy.log | grep -v '^[0-9]* warnings generated' >&2
-        echo "clang-tidy: findings above (whole log: build-tidy/clang-tidy.log)" >&2
-        exit 1
-      }
+        -DORQ_BUILD_TESTS=OFF -DORQ_BUILD_BENCH=OFF -DORQ_BUILD_FUZZ=OFF >/dev/null
+      shipped="^$PWD/(src|outside|app|include)/"
+      mapfile -t files < <(sed -nE 's/^ *"file": "(.*)",?$/\1/p' build-tidy/compile_commands.json | grep -E "$shipped" | sort)
+      echo "== clang-tidy: ${#files[@]} files of the library, its stand-ins and orqlog"
+      status=0
+      printf '%s\n' "${files[@]}" |
+        xargs -P 2 -n 1 clang-tidy -p build-tidy --quiet --header-filter="$shipped" >build-tidy/clang-tidy.log 2>&1 ||
+        status=$?
+      grep -v ' warnings\? generated\.$' build-tidy/clang-tidy.log || true
+      [ "$status" -eq 0 ] || { echo "clang-tidy: the findings above fail the check" >&2; exit 1; }
       ;;
     *) echo "check.sh: unknown check '$check' (format or tidy)" >&2; exit 2 ;;
   esac

@@ -4,7 +4,7 @@
 #     build  cmake, ninja, g++: the library and orqlog
 #     test   the build, plus GoogleTest, GoogleMock and Google Benchmark
 #     fuzz   the build, plus clang and its sanitizer and libFuzzer runtime
-#     check  the tests' build (the checks read every source), plus clang-format and clang-tidy
+#     check  the build, plus clang (its compile database), clang-format and clang-tidy
 set -euo pipefail
 [ $# -gt 0 ] || { sed -n '2,7s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 
@@ -13,7 +13,7 @@ test=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 # The unversioned runtime package follows the distribution's default clang, so the pair stays
 # matched across releases.
 fuzz=("${build[@]}" clang libclang-rt-dev)
-check=("${test[@]}" clang clang-format clang-tidy)
+check=("${build[@]}" clang clang-format clang-tidy)
 
 packages=()
 for kind in "$@"; do
