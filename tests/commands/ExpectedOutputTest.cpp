@@ -107,6 +107,7 @@ protected:
     {
         const std::string folder = m_project.Root().string();
         std::vector<std::string> concrete;
+        concrete.reserve(args.size());
         for (const std::string& arg : args) concrete.push_back(ReplaceAll(arg, kProject, folder));
         return ReplaceAll(Layout(args, RunOrqlog(concrete)), folder, kProject);
     }
