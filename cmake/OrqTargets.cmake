@@ -1,4 +1,4 @@
-# Shared conventions of every target: GBK narrow text, strict warnings.
+# Shared conventions of every target: GBK narrow text, strict warnings (errors with ORQ_WERROR).
 #
 # Sources stay UTF-8 while string literals become GBK bytes, as the library's text is GBK
 # throughout. clang cannot re-encode literals, so a clang build (used only for fuzzing) keeps
@@ -7,7 +7,7 @@ function(orq_apply_defaults target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=GBK)
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${ORQ_WERROR}>:-Werror>)
 endfunction()
 
 # A shared library made of every source file in its folder (subfolders included). The folder

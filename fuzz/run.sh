@@ -10,9 +10,9 @@ build_dir=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 limits=(-rss_limit_mb=512 -malloc_limit_mb=64 -timeout=10)
 
-scripts/install-deps.sh
+scripts/install-deps.sh fuzz
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORQ_BUILD_FUZZ=ON -DORQ_BUILD_TESTS=OFF -DORQ_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORQ_BUILD_FUZZ=ON -DORQ_WERROR=ON -DORQ_BUILD_TESTS=OFF -DORQ_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --target orq_fuzz_all -j "$(nproc)"
 
 shopt -s nullglob

@@ -2,9 +2,9 @@
 
 #include <iomanip>
 
+#include "commands/SettingsDemo.h"
 #include "core/CORQLogDataManager.h"
 #include "project/Project.h"
-#include "commands/SettingsDemo.h"
 #include "text/Terminal.h"
 
 namespace orqlog {

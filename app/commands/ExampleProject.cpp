@@ -12,12 +12,11 @@ std::filesystem::path FindExampleProject()
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto installed =
-            self.parent_path().parent_path() / "share" / "orqlog" / "examples" / kProjectName;
+        auto installed = self.parent_path().parent_path() / "share" / "orqlog" / "examples" / kProjectName;
         if (std::filesystem::is_directory(installed)) return installed;
     }
 #ifdef ORQ_EXAMPLES_DIR
-    const auto source = std::filesystem::path(ORQ_EXAMPLES_DIR) / kProjectName;
+    auto source = std::filesystem::path(ORQ_EXAMPLES_DIR) / kProjectName;
     if (std::filesystem::is_directory(source)) return source;
 #endif
     return {};

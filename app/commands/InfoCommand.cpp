@@ -1,7 +1,7 @@
 #include "commands/Commands.h"
-#include "project/Project.h"
 #include "commands/ProjectOptions.h"
 #include "commands/ProjectSummary.h"
+#include "project/Project.h"
 
 namespace orqlog {
 namespace {

@@ -33,6 +33,7 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path)
 std::vector<CString> SandGroups(const CORQLogDataManager& root)
 {
     std::vector<CString> names;
+    names.reserve(root.GetSandGroupCount());
     for (int i = 0; i < root.GetSandGroupCount(); ++i) names.push_back(root.GetSandGroup(i));
     return names;
 }

@@ -73,6 +73,7 @@ std::vector<std::string> WellNames(CWellDataManager& database)
 {
     std::vector<std::string> names;
     CWellPosition& positions = *database.GetWellPosition();
+    names.reserve(positions.GetDataCount());
     for (int i = 0; i < positions.GetDataCount(); ++i) names.push_back(positions.GetName(i).str());
     return names;
 }

@@ -103,8 +103,8 @@ StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const
     result.line = row.line;
     const std::string& well = NameField(table, row, columns.well, "well", "well");
     result.well = &well;
-    result.wellIndex = previous != nullptr && *previous->well == well ? previous->wellIndex
-                                                                      : wells.FindData(well.c_str());
+    result.wellIndex =
+        previous != nullptr && *previous->well == well ? previous->wellIndex : wells.FindData(well.c_str());
     if (result.wellIndex < 0) fail("well " + Shown(well) + " is not in wells.csv");
     result.grade = ParseGrade(table, row, columns.grade);
     const std::string& name = NameField(table, row, columns.stratum, "stratum", "stratum");

@@ -17,6 +17,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
+    // iconv_open reports failure as the handle (iconv_t)-1, so the cast is the interface's own.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
     std::size_t operator()(char** in, std::size_t* inLeft, char** out, std::size_t* outLeft)
     {

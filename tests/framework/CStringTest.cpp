@@ -77,7 +77,7 @@ TEST(CStringTest, ComparisonsWithTextOnEitherSide)
 
 TEST(CStringTest, TestOutputShowsTheTextAsUtf8)
 {
-    EXPECT_EQ(::testing::PrintToString(CString("油组")), "\"" + gbk::ToUtf8("油组") + "\"");
+    EXPECT_EQ(::testing::PrintToString(CString("油组")), '"' + gbk::ToUtf8("油组") + '"');
 }
 
 TEST(CStringTest, SubstringsClampToTheText)

@@ -230,8 +230,8 @@ TEST(LasFormatTest, TakesVeryLongDataLines)
     LasTextBuilder builder;
     std::string row = "1000";
     for (int i = 0; i < kCurves; ++i) {
-        builder.Curve("C" + std::to_string(i) + ".V :");
-        row += " " + std::to_string(i) + ".5";
+        builder.Curve('C' + std::to_string(i) + ".V :");
+        row += ' ' + std::to_string(i) + ".5";
     }
     std::string text = builder.Row(row).Text();
     text.pop_back();

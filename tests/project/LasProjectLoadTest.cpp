@@ -298,7 +298,8 @@ TEST_F(LasCommandTest, OnlyCommandsThatUseCurvesOpenTheLasFolder)
 {
     // Entries the LAS loader warns about, so a command that opened las/ would say so.
     std::filesystem::create_symlink("loop.las", project.Root() / "las" / "loop.las");
-    WriteFile(project.Root() / "las" / "a.las", LasTextBuilder().Well(kNorth).Curve("GR.API :").Row("# logged nothing").Text());
+    WriteFile(project.Root() / "las" / "a.las",
+              LasTextBuilder().Well(kNorth).Curve("GR.API :").Row("# logged nothing").Text());
     const std::string root = project.Root().string();
     const struct {
         std::vector<std::string> arguments;

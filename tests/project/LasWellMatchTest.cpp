@@ -28,8 +28,7 @@ TEST(LasWellMatchTest, PrefersTheWellItemThenTheFileName)
         {" ", "", std::nullopt},  // empty names match nothing
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(wells.Match(c.wellItem, c.fileStem), c.expected)
-            << c.wellItem << " / " << c.fileStem;
+        EXPECT_EQ(wells.Match(c.wellItem, c.fileStem), c.expected) << c.wellItem << " / " << c.fileStem;
     }
 }
 

@@ -28,7 +28,9 @@ protected:
         CWellFieldBuilder builder(m_database);
         builder.Well("W1", 0.0, 0.0);
         for (std::size_t i = 0; i < records.size(); ++i) {
-            const std::string name = "S" + std::to_string(i);
+            // Appended rather than "S" + ..., which GCC 12 at -O3 takes for an overlapping copy.
+            std::string name = "S";
+            name += std::to_string(i);
             builder.Stratum(1, name.c_str(), records[i].top, records[i].thick);
         }
         CWellStratum& strata = *m_database.GetWellStratum(1, "W1");

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UnifiedDiff.h"
+#include "support/ScratchProject.h"
+#include "support/orqlog/CommandTestSupport.h"
+
+// Whole runs of orqlog on a copy of the example project, each compared with its file under
+// tests/commands/expected, so that a changed column, a stray line or a changed status fails.
+// When the output changes on purpose, regenerate the files and review their diff:
+//   ORQ_UPDATE_EXPECTED=1 build/tests/test_commands --gtest_filter='ExpectedOutput*'
+
+namespace {
+
+using orqlog::test::Outcome;
+using orqlog::test::RunOrqlog;
+using orqlog::test::U8;
+
+namespace fs = std::filesystem;
+
+// Stands for the scratch copy's folder in the arguments and in the recorded output, which
+// would otherwise change from run to run.
+const std::string kProject = "<project>";
+
+struct OutputCase {
+    std::string name;  // of the test and of its file, expected/<name>.out
+    std::vector<std::string> args;
+};
+
+void PrintTo(const OutputCase& run, std::ostream* out) { *out << run.name; }
+
+std::vector<OutputCase> Cases()
+{
+    return {
+        {"help", {"--help"}},
+        {"info", {"info", kProject}},
+        {"curves", {"curves", kProject, U8(u8"北1-1")}},
+        {"peak", {"peak", kProject, U8(u8"北1-1"), "RT", "1035", "1045"}},
+        {"grades", {"grades", kProject}},
+        {"grades_set",
+         {"grades", kProject, "--set", U8(u8"油组=一级"), U8(u8"小层=二级"), U8(u8"单元=二级")}},
+        {"sand_groups", {"sand-groups", kProject}},
+        {"sand_groups_set", {"sand-groups", kProject, "--grade", "1", "--set", U8(u8"萨一1"), U8(u8"葡一2")}},
+        {"sand_groups_none", {"sand-groups", kProject, "--none"}},
+        {"unknown_command", {"survey", kProject}},
+        {"bad_option", {"info", kProject, "--colour"}},
+        {"missing_project", {"info", kProject + "/missing"}},
+    };
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A stream as it was printed; one that stops short of a line end says so, so that the layout's
+// next heading cannot hide it.
+std::string Section(const std::string& heading, const std::string& text)
+{
+    std::string section = "--- " + heading + '\n' + text;
+    if (!text.empty() && !text.ends_with('\n')) section += "\n[no line end]\n";
+    return section;
+}
+
+// The command line as a person would type it, the exit status, then stdout and stderr whole.
+std::string Layout(const std::vector<std::string>& args, const Outcome& outcome)
+{
+    std::string text = "$ orqlog";
+    for (const std::string& arg : args) text += ' ' + arg;
+    text += "\nexit status " + std::to_string(outcome.status) + '\n';
+    return text + Section("stdout", outcome.out) + Section("stderr", outcome.err);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool UpdatingExpectedFiles()
+{
+    const char* update = std::getenv("ORQ_UPDATE_EXPECTED");
+    return update != nullptr && std::string(update) == "1";
+}
+
+class ExpectedOutputTest : public ::testing::TestWithParam<OutputCase> {
+protected:
+    ExpectedOutputTest() : m_project(false)
+    {
+        fs::copy(fs::path(ORQ_SOURCE_DIR) / "examples" / "north-field", m_project.Root(),
+                 fs::copy_options::recursive);
+    }
+
+    // The run's layout, with the scratch folder written as the placeholder.
+    std::string Run(const std::vector<std::string>& args) const
+    {
+        const std::string folder = m_project.Root().string();
+        std::vector<std::string> concrete;
+        concrete.reserve(args.size());
+        for (const std::string& arg : args) concrete.push_back(ReplaceAll(arg, kProject, folder));
+        return ReplaceAll(Layout(args, RunOrqlog(concrete)), folder, kProject);
+    }
+
+    ScratchProject m_project;
+};
+
+TEST_P(ExpectedOutputTest, PrintsWhatItsFileHolds)
+{
+    const OutputCase& run = GetParam();
+    const fs::path file = fs::path(ORQ_SOURCE_DIR) / "tests" / "commands" / "expected" / (run.name + ".out");
+    const std::string actual = Run(run.args);
+    if (UpdatingExpectedFiles()) {
+        std::ofstream(file, std::ios::binary) << actual;
+        GTEST_SKIP() << "wrote " << file.string();
+    }
+    ASSERT_TRUE(fs::exists(file)) << file.string()
+                                  << " is missing; ORQ_UPDATE_EXPECTED=1 writes it from this run:\n"
+                                  << actual;
+    const std::string expected = ReadFile(file);
+    if (actual != expected) {
+        ADD_FAILURE() << orqlog::test::UnifiedDiff(expected, actual, "expected/" + run.name + ".out",
+                                                   "this run");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExpectedOutput, ExpectedOutputTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+}  // namespace
