@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recordfile/Crc32c.h"
 #include "recordfile/RecordFormat.h"
 #include "recordfile/RecordReader.h"
 #include "recordfile/ReplacingFile.h"
@@ -62,12 +63,14 @@ int CKVMFile::Close()
 {
     m_impl->hasPending = false;
     if (m_impl->writer.IsOpen()) return m_impl->writer.Commit() ? 1 : 0;
-    if (m_impl->reader.IsLoaded()) {
-        m_impl->reader.Release();
-        return 1;
-    }
-    return 0;
+    const bool loaded = m_impl->reader.IsLoaded();
+    m_impl->reader.Release();
+    return loaded ? 1 : 0;
 }
+
+RecordFileState CKVMFile::GetState() const { return m_impl->reader.State(); }
+
+std::optional<ContentFingerprint> CKVMFile::GetFingerprint() const { return m_impl->reader.Fingerprint(); }
 
 void CKVMFile::SetRecordNumber(unsigned short number)
 {
@@ -110,8 +113,10 @@ int CKVMFile::WriteNextRecord()
     if (!m_impl->hasPending) return 0;
     std::array<unsigned char, recordformat::kMaxVarintSize> length{};
     const std::size_t lengthSize = recordformat::EncodeVarint(m_impl->pending.size(), length);
+    const std::uint32_t checksum = Crc32c(m_impl->pending, Crc32c({length.data(), lengthSize}));
     m_impl->writer.Write(length.data(), lengthSize);
     m_impl->writer.Write(m_impl->pending.data(), m_impl->pending.size());
+    m_impl->writer.Write(&checksum, sizeof checksum);
     m_impl->hasPending = false;
     return 1;
 }

@@ -7,18 +7,29 @@
 #include <optional>
 #include <span>
 
+#include "recordfile/RecordFileState.h"
 #include "recordfile/RecordFormat.h"
 
 // Walks the records of a record file held whole in memory. Every length is checked against the
-// bytes that remain before it is used; the first record that does not fit ends the walk, and
-// what was read before it stays valid. Memory is the file's own size and nothing more.
+// bytes that remain before it is used, and each record's checksum before any of it is; the first
+// record that does not fit ends the walk, and what was read before it stays valid. Memory is
+// the file's own size and nothing more.
+//
+// Only regular files are opened, and without blocking, so a pipe or device put in a file's
+// place is refused at once instead of hanging the reader.
 class RecordReader {
 public:
     // Reads the whole file. False when it cannot be read or does not start with our magic and a
-    // version this reader knows.
+    // version this reader knows; State() tells why.
     bool Load(const char* path);
     void Release();
-    bool IsLoaded() const { return m_data != nullptr; }
+    bool IsLoaded() const { return m_records; }
+
+    // What the file was found to be so far: Whole until a damaged record ends the walk, and
+    // kept after Release until the next Load.
+    RecordFileState State() const { return m_state; }
+    // Of the bytes loaded, while they are loaded; nothing when no bytes could be read.
+    std::optional<ContentFingerprint> Fingerprint() const;
 
     // Makes the next record current. False at the end of the file or at a damaged record, and
     // from then on; there is no current record afterwards.
@@ -49,12 +60,17 @@ private:
 
     ElementView WalkTo(std::size_t index) const;
     void ClearCurrent();
+    // Why the walk stops at the frame that starts at pos; Whole at the clean end of the file.
+    RecordFileState CheckFrame(const unsigned char* pos, const unsigned char*& body, std::uint64_t& bodyLength) const;
     bool CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count);
 
     std::unique_ptr<unsigned char[]> m_data;
     std::size_t m_size = 0;
     std::size_t m_next = 0;
+    bool m_records = false;
+    bool m_checksummed = false;
     bool m_ended = false;
+    RecordFileState m_state = RecordFileState::Absent;
 
     unsigned short m_number = 0;
     const unsigned char* m_recordEnd = nullptr;
