@@ -113,7 +113,8 @@ int CKVMFile::WriteNextRecord()
     if (!m_impl->hasPending) return 0;
     std::array<unsigned char, recordformat::kMaxVarintSize> length{};
     const std::size_t lengthSize = recordformat::EncodeVarint(m_impl->pending.size(), length);
-    const std::uint32_t checksum = Crc32c(m_impl->pending, Crc32c({length.data(), lengthSize}));
+    const std::uint32_t checksum =
+        recordformat::MaskChecksum(Crc32c(m_impl->pending, Crc32c({length.data(), lengthSize})));
     m_impl->writer.Write(length.data(), lengthSize);
     m_impl->writer.Write(m_impl->pending.data(), m_impl->pending.size());
     m_impl->writer.Write(&checksum, sizeof checksum);

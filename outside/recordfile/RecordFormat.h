@@ -16,7 +16,7 @@
 // Fixed-width numbers are little-endian; a varint is unsigned LEB128 of at most ten bytes. Every
 // length is stored, even for the fixed-size kinds, so a reader can check each one against the
 // bytes that remain before it touches them. The checksum is the CRC-32C of the record's length
-// and body, so a record whose bytes changed is noticed before any of it is used. Version 1 files
+// and body, masked, so a record whose bytes changed is noticed before any of it is used. Version 1 files
 // (written before records carried a checksum) have no checksum field and are still read.
 namespace recordformat {
 
@@ -30,6 +30,11 @@ inline constexpr std::size_t kChecksumSize = sizeof(std::uint32_t);
 inline constexpr std::size_t kHeaderSize = kMagic.size() + sizeof(std::uint16_t);
 inline constexpr std::size_t kRecordNumberSize = sizeof(std::uint16_t);
 inline constexpr std::size_t kMaxVarintSize = 10;
+
+// A CRC stored right after the bytes it covers would make the CRC of the whole file the same
+// for any content (the file's fingerprint is one); the stored value is therefore rotated and
+// offset, as other formats that embed CRCs do.
+constexpr std::uint32_t MaskChecksum(std::uint32_t crc) { return ((crc >> 15) | (crc << 17)) + 0xA282EAD8u; }
 
 enum class ElementKind : unsigned char { String = 1, Int = 2, Double = 3, Float = 4, Bytes = 5 };
 

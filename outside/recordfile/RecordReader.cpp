@@ -173,7 +173,7 @@ RecordFileState RecordReader::CheckFrame(const unsigned char* pos, const unsigne
         const unsigned char* stored = pos + bodyLength;
         std::uint32_t expected = 0;
         std::memcpy(&expected, stored, sizeof expected);
-        if (Crc32c({frame, static_cast<std::size_t>(stored - frame)}) != expected) {
+        if (recordformat::MaskChecksum(Crc32c({frame, static_cast<std::size_t>(stored - frame)})) != expected) {
             return RecordFileState::FailedChecksum;
         }
     }

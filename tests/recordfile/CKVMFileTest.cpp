@@ -341,7 +341,7 @@ public:
     // faulty writer would make, rather than damage on the way.
     RawFile& Sealed(const Bytes& frame)
     {
-        const std::uint32_t checksum = Crc32c(frame);
+        const std::uint32_t checksum = recordformat::MaskChecksum(Crc32c(frame));
         Raw(frame);
         return Raw({static_cast<unsigned char>(checksum), static_cast<unsigned char>(checksum >> 8),
                     static_cast<unsigned char>(checksum >> 16), static_cast<unsigned char>(checksum >> 24)});

@@ -193,6 +193,15 @@ TEST_F(RecordFileStateTest, FingerprintIsSizeAndChecksumOfTheBytesLoaded)
     EXPECT_EQ(fingerprint->size, bytes.size());
     EXPECT_EQ(fingerprint->crc, Crc32c({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}));
 
+    // Each record carries its own checksum; the file's must still tell one value from another.
+    WriteRecords(m_path, {{153, {std::string("m_iGradeGroup"), 4}}});
+    CKVMFile four;
+    four.Open(m_path.c_str(), CKVMFile::modeRead);
+    WriteRecords(m_path, {{153, {std::string("m_iGradeGroup"), 5}}});
+    CKVMFile five;
+    five.Open(m_path.c_str(), CKVMFile::modeRead);
+    EXPECT_NE(four.GetFingerprint(), five.GetFingerprint());
+
     // A file that is not ours still has bytes to tell apart.
     WriteBytes(m_path, "not ours");
     CKVMFile foreign;
