@@ -1,7 +1,8 @@
 // How much a record file costs over plain stdio: one million value records (a key and a double)
-// written and read back with CKVMFile, against the same number of bytes written and read with
-// fwrite/fread in one call per record. Both sides make the file durable (fsync) before they
-// count a save as done, as CKVMFile's Close always does. The ratios are printed at the end.
+// written and read back with CKVMFile, every record checksummed on the way out and checked on
+// the way in, against the same number of bytes written and read with fwrite/fread in one call
+// per record. Both sides make the file durable (fsync) before they count a save as done, as
+// CKVMFile's Close always does. Both ratios (the goal is at most 1.5) are printed at the end.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -178,10 +179,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ratio CKVMFile write / fwrite", "BM_CKVMFileWrite", "BM_FwriteSameBytes");
+    reporter.PrintRatio("ratio CKVMFile write (checksummed) / fwrite", "BM_CKVMFileWrite",
+                        "BM_FwriteSameBytes");
     reporter.PrintRatio("ratio CKVMFile write / fwrite without fsync", "BM_CKVMFileWrite",
                         "BM_FwriteSameBytesUnsynced");
-    reporter.PrintRatio("ratio CKVMFile read / fread", "BM_CKVMFileRead", "BM_FreadSameBytes");
+    reporter.PrintRatio("ratio CKVMFile read (checksums checked) / fread", "BM_CKVMFileRead",
+                        "BM_FreadSameBytes");
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(Folder(), ignored);

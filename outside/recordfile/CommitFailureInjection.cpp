@@ -15,7 +15,10 @@ std::optional<StopPoint> g_stopPoint;
 
 }  // namespace
 
-void StopProcessDuringCommit(CommitStep step, int renameNumber) { g_stopPoint = StopPoint{step, renameNumber}; }
+void StopProcessDuringCommit(CommitStep step, int renameNumber)
+{
+    g_stopPoint = StopPoint{step, renameNumber};
+}
 
 void ClearCommitStop() { g_stopPoint.reset(); }
 

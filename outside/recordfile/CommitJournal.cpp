@@ -52,7 +52,8 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& journal)
     const int fd = ::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= kLargestJournal) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= kLargestJournal) {
         bytes.resize(static_cast<std::size_t>(info.st_size));
         std::size_t got = 0;
         while (got < bytes.size()) {
@@ -92,7 +93,8 @@ public:
     template <std::size_t N>
     bool Mark(const std::array<unsigned char, N>& mark)
     {
-        if (m_bytes.size() - m_pos < N || !std::equal(mark.begin(), mark.end(), m_bytes.begin() + m_pos)) return false;
+        if (m_bytes.size() - m_pos < N || !std::equal(mark.begin(), mark.end(), m_bytes.begin() + m_pos))
+            return false;
         m_pos += N;
         return true;
     }

@@ -16,7 +16,8 @@ CommitScope::~CommitScope()
         return;
     }
     if (!m_finished) {
-        if (CommitTransaction* joined = CommitTransaction::Current()) joined->Fail({}, "was abandoned before it ended");
+        if (CommitTransaction* joined = CommitTransaction::Current())
+            joined->Fail({}, "was abandoned before it ended");
     }
 }
 

@@ -62,7 +62,8 @@ CommitTransaction* CommitTransaction::Current() { return t_current; }
 
 void CommitTransaction::SetCurrent(CommitTransaction* transaction) { t_current = transaction; }
 
-void CommitTransaction::Stage(const std::string& requested, const std::string& target, const std::string& temporary)
+void CommitTransaction::Stage(const std::string& requested, const std::string& target,
+                              const std::string& temporary)
 {
     const auto same = std::find_if(m_staged.begin(), m_staged.end(),
                                    [&](const StagedFile& staged) { return staged.target == target; });
@@ -103,7 +104,8 @@ CommitOutcome CommitTransaction::Commit()
     std::vector<commitjournal::Entry> entries;
     for (const StagedFile& staged : m_staged) entries.push_back({staged.temporary, staged.target});
     if (!commitjournal::Write(m_journal, entries)) {
-        return Failure(CommitOutcome::Result::Failed, m_journal.string(), "could not be written (commit journal)");
+        return Failure(CommitOutcome::Result::Failed, m_journal.string(),
+                       "could not be written (commit journal)");
     }
     ReachCommitStep(CommitStep::AfterJournal);
 

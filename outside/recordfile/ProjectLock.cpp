@@ -32,7 +32,8 @@ void Pause()
 bool WriteHolder(int fd)
 {
     const std::string pid = std::to_string(::getpid()) + "\n";
-    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+    return ::ftruncate(fd, 0) == 0 &&
+           ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
 }
 
 std::string HolderOf(int fd)
@@ -55,8 +56,8 @@ bool ProjectLock::Acquire(const std::filesystem::path& lockFile, int waitMillise
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        m_error = "The project lock " + lockFile.string() + " cannot be opened: " +
-                  (fd < 0 ? std::strerror(errno) : "it is not a regular file") + ".";
+        m_error = "The project lock " + lockFile.string() +
+                  " cannot be opened: " + (fd < 0 ? std::strerror(errno) : "it is not a regular file") + ".";
         if (fd >= 0) ::close(fd);
         return false;
     }
@@ -64,8 +65,9 @@ bool ProjectLock::Acquire(const std::filesystem::path& lockFile, int waitMillise
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || NowMilliseconds() >= deadline) {
             const std::string holder = HolderOf(fd);
-            m_error = "The project is in use by " + (holder.empty() ? "another process" : "process " + holder) +
-                      " (lock " + lockFile.string() + ").";
+            m_error = "The project is in use by " +
+                      (holder.empty() ? "another process" : "process " + holder) + " (lock " +
+                      lockFile.string() + ").";
             ::close(fd);
             return false;
         }

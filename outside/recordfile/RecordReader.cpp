@@ -49,13 +49,15 @@ WholeFile ReadWholeFile(const char* path)
         file.state = RecordFileState::Empty;
     } else {
         try {
-            file.data = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(info.st_size));
+            file.data =
+                std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(info.st_size));
         } catch (const std::bad_alloc&) {
             file.state = RecordFileState::Unreadable;
         }
     }
     while (file.data && file.size < static_cast<std::size_t>(info.st_size)) {
-        const ssize_t got = ::read(fd, file.data.get() + file.size, static_cast<std::size_t>(info.st_size) - file.size);
+        const ssize_t got =
+            ::read(fd, file.data.get() + file.size, static_cast<std::size_t>(info.st_size) - file.size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             file.data.reset();
@@ -150,7 +152,8 @@ bool RecordReader::Next()
     m_number = number;
     m_recordEnd = body + bodyLength;
     m_elementCount = count;
-    m_next = static_cast<std::size_t>(m_recordEnd - m_data.get()) + (m_checksummed ? recordformat::kChecksumSize : 0);
+    m_next = static_cast<std::size_t>(m_recordEnd - m_data.get()) +
+             (m_checksummed ? recordformat::kChecksumSize : 0);
     return true;
 }
 
@@ -163,8 +166,9 @@ RecordFileState RecordReader::CheckFrame(const unsigned char* pos, const unsigne
     if (pos == end) return RecordFileState::Whole;
     if (!recordformat::ReadVarint(pos, end, bodyLength)) {
         // Ten bytes are always enough for a length; fewer left means the file stops inside it.
-        return end - pos < static_cast<std::ptrdiff_t>(recordformat::kMaxVarintSize) ? RecordFileState::CutShort
-                                                                                     : RecordFileState::Malformed;
+        return end - pos < static_cast<std::ptrdiff_t>(recordformat::kMaxVarintSize)
+                   ? RecordFileState::CutShort
+                   : RecordFileState::Malformed;
     }
     const std::size_t checksumSize = m_checksummed ? recordformat::kChecksumSize : 0;
     const auto remaining = static_cast<std::uint64_t>(end - pos);
@@ -173,7 +177,8 @@ RecordFileState RecordReader::CheckFrame(const unsigned char* pos, const unsigne
         const unsigned char* stored = pos + bodyLength;
         std::uint32_t expected = 0;
         std::memcpy(&expected, stored, sizeof expected);
-        if (recordformat::MaskChecksum(Crc32c({frame, static_cast<std::size_t>(stored - frame)})) != expected) {
+        if (recordformat::MaskChecksum(Crc32c({frame, static_cast<std::size_t>(stored - frame)})) !=
+            expected) {
             return RecordFileState::FailedChecksum;
         }
     }

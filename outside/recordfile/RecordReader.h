@@ -61,7 +61,8 @@ private:
     ElementView WalkTo(std::size_t index) const;
     void ClearCurrent();
     // Why the walk stops at the frame that starts at pos; Whole at the clean end of the file.
-    RecordFileState CheckFrame(const unsigned char* pos, const unsigned char*& body, std::uint64_t& bodyLength) const;
+    RecordFileState CheckFrame(const unsigned char* pos, const unsigned char*& body,
+                               std::uint64_t& bodyLength) const;
     bool CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count);
 
     std::unique_ptr<unsigned char[]> m_data;

@@ -36,21 +36,22 @@ void SettingsFileLedger::Clear() { m_entries.clear(); }
 
 const SettingsFileLedger::Entry* SettingsFileLedger::Find(const std::string& fileName) const
 {
-    const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.fileName == fileName; });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const Entry& entry) { return entry.fileName == fileName; });
     return found != m_entries.end() ? &*found : nullptr;
 }
 
 bool SettingsFileLedger::HasDamage() const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return IsDamaged(entry.state); });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const Entry& entry) { return IsDamaged(entry.state); });
 }
 
 SettingsFileLedger::Entry* SettingsFileLedger::FindPath(const std::filesystem::path& file)
 {
     const std::filesystem::path wanted = Normal(file);
-    const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.path == wanted; });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const Entry& entry) { return entry.path == wanted; });
     return found != m_entries.end() ? &*found : nullptr;
 }
 

@@ -30,7 +30,8 @@ void Put(const std::filesystem::path& path, const std::string& bytes)
 std::vector<std::string> Entries(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -81,7 +82,8 @@ TEST_F(SettingsFileLedgerTest, LoadRecordsEveryFileWithItsStateDescriptionAndFin
     const std::string bytes = Bytes(SandGroupFile());
     ASSERT_TRUE(entries[1].fingerprint);
     EXPECT_EQ(*entries[1].fingerprint,
-              (ContentFingerprint{bytes.size(), Crc32c({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()})}));
+              (ContentFingerprint{bytes.size(), Crc32c({reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                        bytes.size()})}));
     EXPECT_STREQ(entries[2].description, "manager settings and treatment schemes");
     EXPECT_FALSE(root.GetSettingsFiles().HasDamage());
     EXPECT_STREQ(settings::DescribeFile("StandardStratum.cfg"), "standard strata");
@@ -146,9 +148,10 @@ TEST_F(SettingsFileLedgerTest, ADamagedFileIsReplacedOnlyWhenAllowedAndThenKeptA
     root.SetGradeGroup(2);
     root.SaveDataToFile();
     EXPECT_EQ(root.GetLastSave().result, CommitOutcome::Result::Refused);
-    EXPECT_EQ(root.GetLastSave().Message(),
-              "Nothing was saved: SandGroup.cfg was not replaced because it failed its checksum (as loaded), and "
-              "replacing damaged files was not allowed.");
+    EXPECT_EQ(
+        root.GetLastSave().Message(),
+        "Nothing was saved: SandGroup.cfg was not replaced because it failed its checksum (as loaded), and "
+        "replacing damaged files was not allowed.");
     EXPECT_EQ(Bytes(SandGroupFile()), damaged);
     EXPECT_EQ(Bytes(m_project.SettingsFile("ORQLogData.cfg")), settingsBefore) << "all or nothing";
 
@@ -186,7 +189,8 @@ TEST_F(SettingsFileLedgerTest, ASaveDoesNotOverwriteWhatAnotherSavedSinceItLoade
     first.SaveDataToFile();
     EXPECT_EQ(first.GetLastSave().result, CommitOutcome::Result::Refused);
     EXPECT_EQ(first.GetLastSave().file, m_project.SettingsFile("ORQLogData.cfg").string());
-    EXPECT_NE(first.GetLastSave().Message().find("was changed on disk after it was loaded"), std::string::npos);
+    EXPECT_NE(first.GetLastSave().Message().find("was changed on disk after it was loaded"),
+              std::string::npos);
 
     // Its own saves, one after another, are no change by someone else.
     second.SetGradeGroup(4);

@@ -147,7 +147,8 @@ TEST_F(CommitScopeTest, GuardsVetoBeforeAnyRenameAndKeepDamagedFilesAside)
         Save(m_b, "new B");
         const CommitOutcome outcome = scope.Finish();
         EXPECT_EQ(outcome.result, CommitOutcome::Result::Refused);
-        EXPECT_EQ(outcome.Message(), "Nothing was saved: B.cfg was not replaced because it was changed on disk.");
+        EXPECT_EQ(outcome.Message(),
+                  "Nothing was saved: B.cfg was not replaced because it was changed on disk.");
     }
     EXPECT_EQ(Text(m_a), "old A");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"A.cfg", "B.cfg"}));

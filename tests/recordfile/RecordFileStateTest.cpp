@@ -99,7 +99,8 @@ TEST_F(RecordFileStateTest, EachKindOfFileGivesItsState)
         {"cut inside the last checksum", good.substr(0, good.size() - 1), RecordFileState::CutShort, 3},
         {"text", "Start=1\nm_iGradeGroup=3\n", RecordFileState::Foreign, 0},
         {"a version still to come", newerVersion, RecordFileState::Foreign, 0},
-        {"body changed, checksum kept", [&] {
+        {"body changed, checksum kept",
+         [&] {
              std::string changed = good;
              changed[changed.find("m_iGradeGroup")] = 'M';
              return changed;
@@ -163,8 +164,8 @@ TEST_F(RecordFileStateTest, OnlyRegularFilesAreOpenedAndNothingBlocks)
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
-    for (const std::filesystem::path& place :
-         {m_folder.Root() / "folder", m_folder.Root() / "pipe", socketPath, std::filesystem::path("/dev/zero")}) {
+    for (const std::filesystem::path& place : {m_folder.Root() / "folder", m_folder.Root() / "pipe",
+                                               socketPath, std::filesystem::path("/dev/zero")}) {
         CKVMFile reader;
         EXPECT_EQ(reader.Open(place.c_str(), CKVMFile::modeRead), 0) << place;
         EXPECT_EQ(reader.GetState(), RecordFileState::NotRegularFile) << place;
