@@ -60,7 +60,23 @@ __attribute__((target("sse4.2"))) std::uint32_t HardwareCrc(const unsigned char*
         size -= 8;
     }
     auto narrow = static_cast<std::uint32_t>(wide);
-    while (size-- > 0) narrow = __builtin_ia32_crc32qi(narrow, *data++);
+    // Records are short, so their last few bytes are a good part of the work: take them four
+    // and two at a time rather than one by one.
+    if (size >= 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, data, sizeof word);
+        narrow = __builtin_ia32_crc32si(narrow, word);
+        data += 4;
+        size -= 4;
+    }
+    if (size >= 2) {
+        std::uint16_t half = 0;
+        std::memcpy(&half, data, sizeof half);
+        narrow = __builtin_ia32_crc32hi(narrow, half);
+        data += 2;
+        size -= 2;
+    }
+    if (size > 0) narrow = __builtin_ia32_crc32qi(narrow, *data);
     return narrow;
 }
 
