@@ -5,7 +5,7 @@
 std::string CommitOutcome::Message() const
 {
     const std::string filename = std::filesystem::path(file).filename().string();
-    const std::string name = filename.empty() ? "a save inside it" : filename;
+    const std::string name = filename.empty() ? "a save within the commit" : filename;
     switch (result) {
         case Result::NothingToDo:
             return "Nothing was saved.";
