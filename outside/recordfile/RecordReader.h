@@ -60,14 +60,14 @@ private:
 
     ElementView WalkTo(std::size_t index) const;
     void ClearCurrent();
-    // Why the walk stops at the frame that starts at pos; Whole at the clean end of the file.
-    RecordFileState CheckFrame(const unsigned char* pos, const unsigned char*& body,
-                               std::uint64_t& bodyLength) const;
     bool CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count);
 
     std::unique_ptr<unsigned char[]> m_data;
     std::size_t m_size = 0;
     std::size_t m_next = 0;
+    // Frames up to here were found whole on loading; there reading stops, for m_checkStop.
+    std::size_t m_checkedEnd = 0;
+    RecordFileState m_checkStop = RecordFileState::Whole;
     bool m_records = false;
     bool m_checksummed = false;
     bool m_ended = false;
