@@ -21,15 +21,6 @@ namespace {
 // the process happens to run in.
 bool HasProject() { return !AfxGetProjectPath().IsEmpty(); }
 
-}  // namespace
-
-CommitRecovery RecoverInterruptedSave()
-{
-    return HasProject() ? RecoverCommit(CommitJournalPath()) : CommitRecovery::NothingToRecover;
-}
-
-namespace {
-
 // Intact records are not enough for a settings file: it is a header, a begin record and, last,
 // the end record of that object. Anything less is damage, named by the record file when it saw
 // some, else by what is missing.
@@ -48,6 +39,11 @@ void ReadToEnd(CKVMFile& file)
 }
 
 }  // namespace
+
+CommitRecovery RecoverInterruptedSave()
+{
+    return HasProject() ? RecoverCommit(CommitJournalPath()) : CommitRecovery::NothingToRecover;
+}
 
 bool ReadFile(const char* fileName, const ValueHandler& onValue)
 {
