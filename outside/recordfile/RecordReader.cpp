@@ -15,11 +15,9 @@ using recordformat::ElementKind;
 
 namespace {
 
-struct WholeFile {
-    std::unique_ptr<unsigned char[]> data;
-    std::size_t size = 0;
-    RecordFileState state = RecordFileState::Whole;
-};
+// Small enough that a piece just read is still in the cache while its records are checked and
+// parsed; large enough that a big file costs few reads.
+constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 
 RecordFileState StateOfFailedOpen(const char* path)
 {
@@ -44,126 +42,6 @@ RecordFileState CheckHeader(const unsigned char* data, std::size_t size, std::ui
     return known ? RecordFileState::Whole : RecordFileState::Foreign;
 }
 
-// Checks the header and the frames of a file (lengths and checksums) as its bytes arrive, while
-// they are still in the processor's cache: checked later, a large file would be fetched from
-// memory twice.
-class FrameChecker {
-public:
-    // data holds the first `available` bytes of the file; final when there are no more.
-    void Advance(const unsigned char* data, std::size_t available, bool final)
-    {
-        if (!m_headerKnown) {
-            if (available < recordformat::kHeaderSize && !final) return;
-            std::uint16_t version = 0;
-            m_header = CheckHeader(data, available, version);
-            m_checksumSize =
-                version == recordformat::kVersionWithoutChecksum ? 0 : recordformat::kChecksumSize;
-            m_headerKnown = true;
-        }
-        if (m_header != RecordFileState::Whole) return;
-        while (m_stop == RecordFileState::Whole && (m_checkedEnd < available || final)) {
-            if (!CheckFrame(data, available, final)) return;
-        }
-    }
-
-    RecordFileState Header() const { return m_header; }
-    bool Checksummed() const { return m_checksumSize != 0; }
-    // Every frame before this offset is whole; at it, reading stops for Stop() (Whole at the
-    // clean end of the file).
-    std::size_t CheckedEnd() const { return m_checkedEnd; }
-    RecordFileState Stop() const { return m_stop; }
-
-private:
-    // Checks the frame at m_checkedEnd; false when it needs bytes still to come.
-    bool CheckFrame(const unsigned char* data, std::size_t available, bool final)
-    {
-        const unsigned char* const frame = data + m_checkedEnd;
-        const unsigned char* const end = data + available;
-        if (frame == end) return false;  // the clean end once final
-        const unsigned char* pos = frame;
-        std::uint64_t bodyLength = 0;
-        if (!recordformat::ReadVarint(pos, end, bodyLength)) {
-            // Ten bytes are always enough for a length; fewer left means the bytes stop inside it.
-            const bool cut = end - frame < static_cast<std::ptrdiff_t>(recordformat::kMaxVarintSize);
-            if (cut && !final) return false;
-            m_stop = cut ? RecordFileState::CutShort : RecordFileState::Malformed;
-            return false;
-        }
-        const auto remaining = static_cast<std::uint64_t>(end - pos);
-        if (bodyLength > remaining || remaining - bodyLength < m_checksumSize) {
-            if (final) m_stop = RecordFileState::CutShort;
-            return false;
-        }
-        const unsigned char* const checksumAt = pos + bodyLength;
-        if (m_checksumSize != 0) {
-            std::uint32_t stored = 0;
-            std::memcpy(&stored, checksumAt, sizeof stored);
-            const auto frameSize = static_cast<std::size_t>(checksumAt - frame);
-            if (recordformat::MaskChecksum(Crc32c({frame, frameSize})) != stored) {
-                m_stop = RecordFileState::FailedChecksum;
-                return false;
-            }
-        }
-        m_checkedEnd = static_cast<std::size_t>(checksumAt - data) + m_checksumSize;
-        return true;
-    }
-
-    bool m_headerKnown = false;
-    RecordFileState m_header = RecordFileState::Whole;
-    std::size_t m_checksumSize = recordformat::kChecksumSize;
-    std::size_t m_checkedEnd = recordformat::kHeaderSize;
-    RecordFileState m_stop = RecordFileState::Whole;
-};
-
-// Small enough that a piece just read is still in the cache when it is checked.
-constexpr std::size_t kReadPiece = std::size_t{256} << 10;
-
-// The file's bytes in one block of exactly its size, checked by checker as they come. Opening
-// does not block, whatever sits in the file's place, and anything but a regular file is refused
-// before a byte is read.
-WholeFile ReadWholeFile(const char* path, FrameChecker& checker)
-{
-    WholeFile file;
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        file.state = StateOfFailedOpen(path);
-        return file;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        file.state = RecordFileState::Unreadable;
-    } else if (!S_ISREG(info.st_mode)) {
-        file.state = RecordFileState::NotRegularFile;
-    } else if (info.st_size == 0) {
-        file.state = RecordFileState::Empty;
-    } else {
-        try {
-            file.data =
-                std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(info.st_size));
-        } catch (const std::bad_alloc&) {
-            file.state = RecordFileState::Unreadable;
-        }
-    }
-    const auto expected = static_cast<std::size_t>(info.st_size);
-    while (file.data && file.size < expected) {
-        const ssize_t got =
-            ::read(fd, file.data.get() + file.size, std::min(kReadPiece, expected - file.size));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            file.data.reset();
-            file.size = 0;
-            file.state = RecordFileState::Unreadable;
-        }
-        if (got <= 0) break;  // a file that shrank meanwhile is taken as far as it goes
-        file.size += static_cast<std::size_t>(got);
-        checker.Advance(file.data.get(), file.size, false);
-    }
-    ::close(fd);
-    if (file.data) checker.Advance(file.data.get(), file.size, true);
-    if (file.data && file.size == 0) file.state = RecordFileState::Empty;
-    return file;
-}
-
 // Steps over one element already known to be whole.
 const unsigned char* SkipElement(const unsigned char* at, const unsigned char* end)
 {
@@ -175,30 +53,50 @@ const unsigned char* SkipElement(const unsigned char* at, const unsigned char* e
 
 }  // namespace
 
+RecordReader::~RecordReader() { Release(); }
+
 bool RecordReader::Load(const char* path)
 {
     Release();
-    FrameChecker checker;
-    WholeFile file = ReadWholeFile(path, checker);
-    m_state = file.state;
-    m_data = std::move(file.data);
-    m_size = file.size;
-    if (!m_data) return false;
-    m_state = checker.Header();
+    m_fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_state = StateOfFailedOpen(path);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        m_state = S_ISREG(info.st_mode) ? RecordFileState::Unreadable : RecordFileState::NotRegularFile;
+        Release();
+        return false;
+    }
+    m_fileSize = static_cast<std::uint64_t>(info.st_size);
+    if (m_fileSize == 0) {
+        m_state = RecordFileState::Empty;
+        return false;
+    }
+    if (!Fill(recordformat::kHeaderSize)) {
+        m_state = RecordFileState::Unreadable;
+        return false;
+    }
+    std::uint16_t version = 0;
+    m_state = Buffered() == 0 ? RecordFileState::Empty : CheckHeader(m_window.get(), Buffered(), version);
     m_records = m_state == RecordFileState::Whole;
-    m_checksummed = checker.Checksummed();
-    m_checkedEnd = checker.CheckedEnd();
-    m_checkStop = checker.Stop();
-    m_next = recordformat::kHeaderSize;
+    m_checksummed = version != recordformat::kVersionWithoutChecksum;
+    if (m_records) m_pos = recordformat::kHeaderSize;
     return m_records;
 }
 
 void RecordReader::Release()
 {
-    m_data.reset();
-    m_size = 0;
-    m_next = 0;
-    m_checkedEnd = 0;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    m_fileSize = 0;
+    m_window.reset();
+    m_capacity = 0;
+    m_windowStart = 0;
+    m_filled = 0;
+    m_pos = 0;
+    m_fingerprint.reset();
     m_records = false;
     m_ended = false;
     ClearCurrent();
@@ -206,28 +104,86 @@ void RecordReader::Release()
 
 std::optional<ContentFingerprint> RecordReader::Fingerprint() const
 {
-    if (!m_data) return std::nullopt;
-    return ContentFingerprint{m_size, Crc32c({m_data.get(), m_size})};
+    if (m_fd < 0) return std::nullopt;
+    if (m_fingerprint) return m_fingerprint;
+    // Read apart from the walk, so that asking costs nothing to whoever never asks.
+    const auto pieceSize = static_cast<std::size_t>(std::clamp<std::uint64_t>(m_fileSize, 1, kReadPiece));
+    std::unique_ptr<unsigned char[]> piece = std::make_unique_for_overwrite<unsigned char[]>(pieceSize);
+    ContentFingerprint fingerprint;
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, piece.get(), pieceSize, static_cast<off_t>(fingerprint.size));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        fingerprint.crc = Crc32c({piece.get(), static_cast<std::size_t>(got)}, fingerprint.crc);
+        fingerprint.size += static_cast<std::uint64_t>(got);
+    }
+    m_fingerprint = fingerprint;
+    return m_fingerprint;
+}
+
+bool RecordReader::Fill(std::size_t wanted)
+{
+    if (Buffered() >= wanted) return true;
+    wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, Buffered() + Unread()));
+    if (wanted > m_capacity || m_pos + wanted > m_capacity) {
+        // Move what is left of the window to its start, in a larger block if one record needs it.
+        const std::size_t capacity = std::max(
+            wanted, static_cast<std::size_t>(std::min<std::uint64_t>(Buffered() + Unread(), kReadPiece)));
+        if (capacity > m_capacity) {
+            std::unique_ptr<unsigned char[]> larger;
+            try {
+                larger = std::make_unique_for_overwrite<unsigned char[]>(capacity);
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+            if (Buffered() > 0) std::memcpy(larger.get(), m_window.get() + m_pos, Buffered());
+            m_window = std::move(larger);
+            m_capacity = capacity;
+        } else if (Buffered() > 0) {
+            std::memmove(m_window.get(), m_window.get() + m_pos, Buffered());
+        }
+        m_windowStart += m_pos;
+        m_filled -= m_pos;
+        m_pos = 0;
+    }
+    while (Buffered() < wanted) {
+        const std::size_t room =
+            static_cast<std::size_t>(std::min<std::uint64_t>(m_capacity - m_filled, Unread()));
+        const ssize_t got = ::read(m_fd, m_window.get() + m_filled, room);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) {
+            // The file shrank since it was opened: it ends here.
+            m_fileSize = m_windowStart + m_filled;
+            return true;
+        }
+        m_filled += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+void RecordReader::End(RecordFileState state)
+{
+    m_state = state;
+    m_ended = true;
 }
 
 bool RecordReader::Next()
 {
     ClearCurrent();
     if (!m_records || m_ended) return false;
-    if (m_next >= m_checkedEnd) {
-        m_state = m_checkStop;
-        m_ended = true;
+    const unsigned char* body = nullptr;
+    std::uint64_t bodyLength = 0;
+    const RecordFileState frame = CheckFrame(body, bodyLength);
+    if (frame != RecordFileState::Whole || body == nullptr) {
+        End(frame);
         return false;
     }
-    // The frame was checked on loading: its length fits and its checksum holds.
-    const unsigned char* body = m_data.get() + m_next;
-    std::uint64_t bodyLength = 0;
-    recordformat::ReadVarint(body, m_data.get() + m_size, bodyLength);
     std::size_t count = 0;
     if (bodyLength < recordformat::kRecordNumberSize ||
         !CheckElements(body + recordformat::kRecordNumberSize, body + bodyLength, count)) {
-        m_state = RecordFileState::Malformed;
-        m_ended = true;
+        End(RecordFileState::Malformed);
         return false;
     }
     std::uint16_t number = 0;
@@ -235,9 +191,38 @@ bool RecordReader::Next()
     m_number = number;
     m_recordEnd = body + bodyLength;
     m_elementCount = count;
-    m_next = static_cast<std::size_t>(m_recordEnd - m_data.get()) +
-             (m_checksummed ? recordformat::kChecksumSize : 0);
+    m_pos = static_cast<std::size_t>(m_recordEnd - m_window.get()) +
+            (m_checksummed ? recordformat::kChecksumSize : 0);
     return true;
+}
+
+RecordFileState RecordReader::CheckFrame(const unsigned char*& body, std::uint64_t& bodyLength)
+{
+    body = nullptr;
+    if (!Fill(recordformat::kMaxVarintSize)) return RecordFileState::Unreadable;
+    if (Buffered() == 0) return RecordFileState::Whole;  // the clean end of the file
+    const unsigned char* pos = m_window.get() + m_pos;
+    if (!recordformat::ReadVarint(pos, m_window.get() + m_filled, bodyLength)) {
+        // Ten bytes are always enough for a length; fewer left means the file stops inside it.
+        return Buffered() < recordformat::kMaxVarintSize ? RecordFileState::CutShort
+                                                         : RecordFileState::Malformed;
+    }
+    const std::size_t lengthSize = static_cast<std::size_t>(pos - (m_window.get() + m_pos));
+    const std::size_t checksumSize = m_checksummed ? recordformat::kChecksumSize : 0;
+    const std::uint64_t left = Buffered() + Unread() - lengthSize;
+    if (bodyLength > left || left - bodyLength < checksumSize) return RecordFileState::CutShort;
+    const auto frameSize = static_cast<std::size_t>(lengthSize + bodyLength);
+    if (!Fill(frameSize + checksumSize)) return RecordFileState::Unreadable;
+    if (Buffered() < frameSize + checksumSize) return RecordFileState::CutShort;  // shrank meanwhile
+    const unsigned char* const frame = m_window.get() + m_pos;
+    if (m_checksummed) {
+        std::uint32_t stored = 0;
+        std::memcpy(&stored, frame + frameSize, sizeof stored);
+        if (recordformat::MaskChecksum(Crc32c({frame, frameSize})) != stored)
+            return RecordFileState::FailedChecksum;
+    }
+    body = frame + lengthSize;
+    return RecordFileState::Whole;
 }
 
 bool RecordReader::CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count)
