@@ -82,7 +82,11 @@ bool RecordReader::Load(const char* path)
     m_state = Buffered() == 0 ? RecordFileState::Empty : CheckHeader(m_window.get(), Buffered(), version);
     m_records = m_state == RecordFileState::Whole;
     m_checksummed = version != recordformat::kVersionWithoutChecksum;
-    if (m_records) m_pos = recordformat::kHeaderSize;
+    if (m_records) {
+        m_pos = recordformat::kHeaderSize;
+        m_verified = m_pos;
+        Verify();
+    }
     return m_records;
 }
 
@@ -96,6 +100,8 @@ void RecordReader::Release()
     m_windowStart = 0;
     m_filled = 0;
     m_pos = 0;
+    m_verified = 0;
+    m_verifyStop = RecordFileState::Whole;
     m_fingerprint.reset();
     m_records = false;
     m_ended = false;
@@ -145,6 +151,7 @@ bool RecordReader::Fill(std::size_t wanted)
         }
         m_windowStart += m_pos;
         m_filled -= m_pos;
+        m_verified -= m_pos;
         m_pos = 0;
     }
     while (Buffered() < wanted) {
@@ -156,11 +163,63 @@ bool RecordReader::Fill(std::size_t wanted)
         if (got == 0) {
             // The file shrank since it was opened: it ends here.
             m_fileSize = m_windowStart + m_filled;
-            return true;
+            break;
         }
         m_filled += static_cast<std::size_t>(got);
     }
+    if (m_records) Verify();
     return true;
+}
+
+void RecordReader::Verify()
+{
+    const unsigned char* const window = m_window.get();
+    const unsigned char* const end = window + m_filled;
+    const std::size_t checksumSize = m_checksummed ? recordformat::kChecksumSize : 0;
+    while (m_verifyStop == RecordFileState::Whole) {
+        const unsigned char* const frame = window + m_verified;
+        if (frame == end) return;
+        const unsigned char* pos = frame;
+        std::uint64_t bodyLength = 0;
+        if (!recordformat::ReadVarint(pos, end, bodyLength)) {
+            // Ten bytes are always enough for a length; fewer left means the bytes stop inside it.
+            const bool cut = end - frame < static_cast<std::ptrdiff_t>(recordformat::kMaxVarintSize);
+            if (cut && Unread() > 0) return;
+            m_verifyStop = cut ? RecordFileState::CutShort : RecordFileState::Malformed;
+            return;
+        }
+        const auto buffered = static_cast<std::uint64_t>(end - pos);
+        const std::uint64_t left = buffered + Unread();
+        if (bodyLength > left || left - bodyLength < checksumSize) {
+            m_verifyStop = RecordFileState::CutShort;
+            return;
+        }
+        if (bodyLength + checksumSize > buffered) return;  // the rest is still to be read
+        const unsigned char* const checksumAt = pos + bodyLength;
+        if (checksumSize != 0) {
+            std::uint32_t stored = 0;
+            std::memcpy(&stored, checksumAt, sizeof stored);
+            const auto frameSize = static_cast<std::size_t>(checksumAt - frame);
+            if (recordformat::MaskChecksum(Crc32c({frame, frameSize})) != stored) {
+                m_verifyStop = RecordFileState::FailedChecksum;
+                return;
+            }
+        }
+        m_verified = static_cast<std::size_t>(checksumAt - window) + checksumSize;
+    }
+}
+
+std::size_t RecordReader::NextFrameSize() const
+{
+    const unsigned char* pos = m_window.get() + m_pos;
+    std::uint64_t bodyLength = 0;
+    if (!recordformat::ReadVarint(pos, m_window.get() + m_filled, bodyLength)) {
+        return Buffered() + recordformat::kMaxVarintSize;
+    }
+    const std::uint64_t frameSize = static_cast<std::uint64_t>(pos - (m_window.get() + m_pos)) + bodyLength +
+                                    (m_checksummed ? recordformat::kChecksumSize : 0);
+    // A length beyond the file was already found out by Verify.
+    return static_cast<std::size_t>(std::min<std::uint64_t>(frameSize, Buffered() + Unread()));
 }
 
 void RecordReader::End(RecordFileState state)
@@ -173,13 +232,24 @@ bool RecordReader::Next()
 {
     ClearCurrent();
     if (!m_records || m_ended) return false;
-    const unsigned char* body = nullptr;
-    std::uint64_t bodyLength = 0;
-    const RecordFileState frame = CheckFrame(body, bodyLength);
-    if (frame != RecordFileState::Whole || body == nullptr) {
-        End(frame);
-        return false;
+    while (m_pos >= m_verified) {
+        if (m_verifyStop != RecordFileState::Whole) {
+            End(m_verifyStop);
+            return false;
+        }
+        if (Buffered() == 0 && Unread() == 0) {
+            End(RecordFileState::Whole);
+            return false;
+        }
+        if (!Fill(NextFrameSize())) {
+            End(RecordFileState::Unreadable);
+            return false;
+        }
     }
+    // The frame was verified: its length fits and its checksum holds.
+    const unsigned char* body = m_window.get() + m_pos;
+    std::uint64_t bodyLength = 0;
+    recordformat::ReadVarint(body, m_window.get() + m_filled, bodyLength);
     std::size_t count = 0;
     if (bodyLength < recordformat::kRecordNumberSize ||
         !CheckElements(body + recordformat::kRecordNumberSize, body + bodyLength, count)) {
@@ -194,35 +264,6 @@ bool RecordReader::Next()
     m_pos = static_cast<std::size_t>(m_recordEnd - m_window.get()) +
             (m_checksummed ? recordformat::kChecksumSize : 0);
     return true;
-}
-
-RecordFileState RecordReader::CheckFrame(const unsigned char*& body, std::uint64_t& bodyLength)
-{
-    body = nullptr;
-    if (!Fill(recordformat::kMaxVarintSize)) return RecordFileState::Unreadable;
-    if (Buffered() == 0) return RecordFileState::Whole;  // the clean end of the file
-    const unsigned char* pos = m_window.get() + m_pos;
-    if (!recordformat::ReadVarint(pos, m_window.get() + m_filled, bodyLength)) {
-        // Ten bytes are always enough for a length; fewer left means the file stops inside it.
-        return Buffered() < recordformat::kMaxVarintSize ? RecordFileState::CutShort
-                                                         : RecordFileState::Malformed;
-    }
-    const std::size_t lengthSize = static_cast<std::size_t>(pos - (m_window.get() + m_pos));
-    const std::size_t checksumSize = m_checksummed ? recordformat::kChecksumSize : 0;
-    const std::uint64_t left = Buffered() + Unread() - lengthSize;
-    if (bodyLength > left || left - bodyLength < checksumSize) return RecordFileState::CutShort;
-    const auto frameSize = static_cast<std::size_t>(lengthSize + bodyLength);
-    if (!Fill(frameSize + checksumSize)) return RecordFileState::Unreadable;
-    if (Buffered() < frameSize + checksumSize) return RecordFileState::CutShort;  // shrank meanwhile
-    const unsigned char* const frame = m_window.get() + m_pos;
-    if (m_checksummed) {
-        std::uint32_t stored = 0;
-        std::memcpy(&stored, frame + frameSize, sizeof stored);
-        if (recordformat::MaskChecksum(Crc32c({frame, frameSize})) != stored)
-            return RecordFileState::FailedChecksum;
-    }
-    body = frame + lengthSize;
-    return RecordFileState::Whole;
 }
 
 bool RecordReader::CheckElements(const unsigned char* pos, const unsigned char* end, std::size_t& count)

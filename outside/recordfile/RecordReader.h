@@ -72,8 +72,11 @@ private:
     // Makes the window hold at least `wanted` bytes from m_pos (fewer at the end of the file).
     // False when reading failed.
     bool Fill(std::size_t wanted);
-    // Checks the frame at m_pos; Whole with body set, or why the walk ends there.
-    RecordFileState CheckFrame(const unsigned char*& body, std::uint64_t& bodyLength);
+    // Checks the frames that the window holds whole beyond m_verified. Checking a run of them at
+    // once lets the processor overlap their checksums.
+    void Verify();
+    // Bytes from m_pos that the next frame needs in the window, as far as can be told yet.
+    std::size_t NextFrameSize() const;
     std::size_t Buffered() const { return m_filled - m_pos; }
     std::uint64_t Unread() const { return m_fileSize - m_windowStart - m_filled; }
     void End(RecordFileState state);
@@ -87,6 +90,10 @@ private:
     std::uint64_t m_windowStart = 0;
     std::size_t m_filled = 0;
     std::size_t m_pos = 0;
+    // Frames of the window before m_verified are whole; there the walk stops for m_verifyStop
+    // unless more bytes make the next frame whole (Whole: nothing wrong seen yet).
+    std::size_t m_verified = 0;
+    RecordFileState m_verifyStop = RecordFileState::Whole;
     mutable std::optional<ContentFingerprint> m_fingerprint;
     bool m_records = false;
     bool m_checksummed = false;
