@@ -13,9 +13,9 @@
 // Writing goes to a temporary file beside the target that replaces it only on Close, so an
 // interrupted save never loses the previous file; an object destroyed without Close leaves the
 // old file as it was. Inside a CommitScope, Close hands the file to the scope, which puts it in
-// place together with the scope's other files. Reading loads the file whole and checks every
-// length against the bytes that remain and every record against its checksum, so a damaged
-// file ends early instead of misbehaving, and says how it was damaged.
+// place together with the scope's other files. Reading walks the file a piece at a time and
+// checks every length against the bytes that remain and every record against its checksum, so
+// a damaged file ends early instead of misbehaving, and says how it was damaged.
 class CKVMFile {
 public:
     enum OpenMode { modeWrite = 0, modeRead = 1 };
@@ -62,8 +62,8 @@ public:
     // What the last Open for reading found, updated when reading stops at a damaged record:
     // Whole once ReadNextRecord has returned 0 at the clean end of the file. Kept after Close.
     RecordFileState GetState() const;
-    // Of the bytes the last Open for reading loaded, until Close; nothing when no bytes could be
-    // read (absent, not a regular file, unreadable).
+    // Of the whole file the last Open for reading opened, until Close; nothing when it could not
+    // be opened (absent, not a regular file, unreadable).
     std::optional<ContentFingerprint> GetFingerprint() const;
 
 private:

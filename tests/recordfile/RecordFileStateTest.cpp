@@ -212,3 +212,61 @@ TEST_F(RecordFileStateTest, FingerprintIsSizeAndChecksumOfTheBytesLoaded)
 }
 
 }  // namespace
+
+namespace {
+
+// Many records of varied sizes, so that the pieces a large file is read in end inside records,
+// and one record larger than any piece.
+std::vector<Record> ManyRecords()
+{
+    std::vector<Record> records;
+    for (int i = 0; i < 40000; ++i) {
+        records.push_back(
+            {153, {std::string("key") + std::string(static_cast<std::size_t>(i % 37), 'k'), i}});
+        if (i == 20000)
+            records.push_back({153, {std::string("large"), std::string(std::size_t{700} << 10, 'x')}});
+    }
+    return records;
+}
+
+TEST_F(RecordFileStateTest, LargeFilesAreReadWholeAndDamageDeepInsideIsFound)
+{
+    const std::vector<Record> records = ManyRecords();
+    ASSERT_NE(WriteRecords(m_path, records), 0);
+    EXPECT_EQ(ReadRecords(m_path), records);
+    const std::string good = ReadBytes(m_path);
+    ASSERT_GT(good.size(), std::size_t{2} << 20);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        RecordFileState state;
+    };
+    std::string flipped = good;
+    const std::size_t flipAt = good.size() - 1000;
+    flipped[flipAt] = static_cast<char>(flipped[flipAt] ^ 0x40);
+    const Case cases[] = {
+        {"a byte flipped near the end", flipped, RecordFileState::FailedChecksum},
+        {"cut inside a piece", good.substr(0, (std::size_t{1} << 20) + 12345), RecordFileState::CutShort},
+        {"cut inside the large record", good.substr(0, good.size() / 2), RecordFileState::CutShort},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(m_path, c.bytes);
+        CKVMFile file;
+        ASSERT_NE(file.Open(m_path.c_str(), CKVMFile::modeRead), 0) << c.name;
+        std::size_t read = 0;
+        for (; file.ReadNextRecord(); ++read) {
+            int value = -1;
+            if (file.GetRecordNumber() != 153) break;
+            if (file.GetRecordElement(1, value) && value != static_cast<int>(read - (read > 20001 ? 1 : 0)))
+                break;
+        }
+        EXPECT_EQ(file.GetState(), c.state) << c.name;
+        EXPECT_GT(read, 1000u) << c.name;
+        EXPECT_LT(read, records.size()) << c.name;
+        ASSERT_TRUE(file.GetFingerprint()) << c.name;
+        EXPECT_EQ(file.GetFingerprint()->size, c.bytes.size()) << c.name;
+    }
+}
+
+}  // namespace
