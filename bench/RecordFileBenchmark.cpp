@@ -1,7 +1,9 @@
 // How much a record file costs over plain stdio: one million value records (a key and a double)
-// written and read back with CKVMFile, against the same number of bytes written and read with
-// fwrite/fread in one call per record. Both sides make the file durable (fsync) before they
-// count a save as done, as CKVMFile's Close always does. The ratios are printed at the end.
+// written and read back with CKVMFile, every record checksummed on the way out and checked on
+// the way in, against the same number of bytes written and read with fwrite/fread in one call
+// per record. Both sides make the file durable (fsync) before they count a save as done, as
+// CKVMFile's Close always does. Both ratios (the goal is at most 1.5) are printed at the end, by
+// the wall clock and by processor time.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -153,7 +155,7 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Iteration || median) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             }
         }
     }
@@ -163,11 +165,20 @@ public:
         const auto o = m_times.find(ours);
         const auto p = m_times.find(plain);
         if (o == m_times.end() || p == m_times.end()) return;
-        std::printf("%s: %.2f (%.1f ms / %.1f ms)\n", label, o->second / p->second, o->second, p->second);
+        const Times& a = o->second;
+        const Times& b = p->second;
+        std::printf("%s: %.2f (%.1f ms / %.1f ms); on the processor: %.2f (%.1f ms / %.1f ms)\n", label,
+                    a.real / b.real, a.real, b.real, a.cpu / b.cpu, a.cpu, b.cpu);
     }
 
 private:
-    std::map<std::string, double> m_times;  // milliseconds, the benchmarks' unit
+    // Milliseconds, the benchmarks' unit. On a shared machine the wall clock also counts the
+    // waits for a processor; the processor time does not.
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> m_times;
 };
 
 }  // namespace
@@ -178,10 +189,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ratio CKVMFile write / fwrite", "BM_CKVMFileWrite", "BM_FwriteSameBytes");
+    reporter.PrintRatio("ratio CKVMFile write (checksummed) / fwrite", "BM_CKVMFileWrite",
+                        "BM_FwriteSameBytes");
     reporter.PrintRatio("ratio CKVMFile write / fwrite without fsync", "BM_CKVMFileWrite",
                         "BM_FwriteSameBytesUnsynced");
-    reporter.PrintRatio("ratio CKVMFile read / fread", "BM_CKVMFileRead", "BM_FreadSameBytes");
+    reporter.PrintRatio("ratio CKVMFile read (checksums checked) / fread", "BM_CKVMFileRead",
+                        "BM_FreadSameBytes");
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(Folder(), ignored);

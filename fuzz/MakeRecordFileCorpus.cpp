@@ -101,6 +101,19 @@ void ObjectList(CKVMFile& file)
     Record(file, kEnd);
 }
 
+// A file of the first version, whose records carry no checksum: still read, so still fuzzed.
+bool WriteVersionOne(const std::filesystem::path& path)
+{
+    const unsigned char bytes[] = {'O', 'R',    'Q', 'K', 'V', 'M', 1,   0,               // header, version 1
+                                   9,   kBegin, 0,   1,   5,   'S', 't', 'a',  'r', 't',  // begin "Start"
+                                   15,  kValue, 0,   1,   5,   'd', 'e', 'p',  't', 'h',
+                                   2,   4,      7,   0,   0,   0,   2,   kEnd, 0};
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    return std::fclose(file) == 0 && written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -114,6 +127,6 @@ int main(int argc, char** argv)
     const bool written =
         Write(folder / "empty.cfg", [](CKVMFile&) {}) && Write(folder / "scalars.cfg", Scalars) &&
         Write(folder / "every-kind.cfg", EveryKind) && Write(folder / "string-list.cfg", StringList) &&
-        Write(folder / "object-list.cfg", ObjectList);
+        Write(folder / "object-list.cfg", ObjectList) && WriteVersionOne(folder / "version-one.cfg");
     return written ? 0 : 1;
 }

@@ -1,15 +1,22 @@
 // Arbitrary bytes as a record file: every record and every element of every kind is read. The
 // reader must end cleanly wherever the bytes stop making sense, touch nothing outside the file,
-// and answer each element as exactly one kind.
+// answer each element as exactly one kind, and say why it stopped.
+//
+// Random bytes seldom carry a right checksum, so each input is read twice: as it is (the
+// checksum path) and with every record's checksum made right (the element parser behind it).
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "recordfile/CKVMFile.h"
+#include "recordfile/Crc32c.h"
+#include "recordfile/RecordFormat.h"
 
 namespace {
 
@@ -58,13 +65,37 @@ int ReadEveryKind(const CKVMFile& file, int index)
     return answers;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The input with the checksum of every record frame, as far as frames can be told, made right.
+std::vector<std::uint8_t> Resealed(const std::uint8_t* data, std::size_t size)
 {
-    if (!WriteInput(data, size)) return 0;
+    std::vector<std::uint8_t> bytes(data, data + size);
+    if (size < recordformat::kHeaderSize) return bytes;
+    const unsigned char* const begin = bytes.data();
+    const unsigned char* const end = begin + bytes.size();
+    const unsigned char* frame = begin + recordformat::kHeaderSize;
+    while (frame < end) {
+        const unsigned char* pos = frame;
+        std::uint64_t bodyLength = 0;
+        if (!recordformat::ReadVarint(pos, end, bodyLength)) break;
+        const auto remaining = static_cast<std::uint64_t>(end - pos);
+        if (bodyLength > remaining || remaining - bodyLength < recordformat::kChecksumSize) break;
+        const unsigned char* checksumAt = pos + bodyLength;
+        const std::uint32_t checksum =
+            recordformat::MaskChecksum(Crc32c({frame, static_cast<std::size_t>(checksumAt - frame)}));
+        std::memcpy(bytes.data() + (checksumAt - begin), &checksum, sizeof checksum);
+        frame = checksumAt + recordformat::kChecksumSize;
+    }
+    return bytes;
+}
+
+void ReadWhole()
+{
     CKVMFile file;
-    if (!file.Open(InputPath().c_str(), CKVMFile::modeRead)) return 0;
+    if (!file.Open(InputPath().c_str(), CKVMFile::modeRead)) {
+        if (file.GetState() == RecordFileState::Whole) __builtin_trap();
+        return;
+    }
+    if (!file.GetFingerprint()) __builtin_trap();
     while (file.ReadNextRecord()) {
         if (ReadEveryKind(file, -1) != 0 || ReadEveryKind(file, INT_MAX) != 0) __builtin_trap();
         for (int index = 0;; ++index) {
@@ -74,6 +105,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (file.ReadNextRecord() || file.GetRecordNumber() != 0) __builtin_trap();
+    if (file.GetState() == RecordFileState::Absent || file.GetState() == RecordFileState::NotRegularFile) {
+        __builtin_trap();
+    }
     file.Close();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (!WriteInput(data, size)) return 0;
+    ReadWhole();
+    const std::vector<std::uint8_t> resealed = Resealed(data, size);
+    if (!WriteInput(resealed.data(), resealed.size())) return 0;
+    ReadWhole();
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "recordfile/CKVMFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "recordfile/Crc32c.h"
 #include "recordfile/RecordFormat.h"
 #include "recordfile/RecordReader.h"
 #include "recordfile/ReplacingFile.h"
@@ -15,9 +17,11 @@ class CKVMFile::Impl {
 public:
     ReplacingFile writer;
     RecordReader reader;
-    // Body of the record being built: its number, then its elements. Kept between records so
+    // The record being built: room for its length, then its body (number and elements), so
+    // that the whole frame is checksummed and written in one piece. Kept between records so
     // that its capacity is reused.
     std::vector<unsigned char> pending;
+    static constexpr std::size_t kLengthRoom = recordformat::kMaxVarintSize;
     bool hasPending = false;
 
     void AppendElement(ElementKind kind, const void* payload, std::size_t length)
@@ -62,19 +66,22 @@ int CKVMFile::Close()
 {
     m_impl->hasPending = false;
     if (m_impl->writer.IsOpen()) return m_impl->writer.Commit() ? 1 : 0;
-    if (m_impl->reader.IsLoaded()) {
-        m_impl->reader.Release();
-        return 1;
-    }
-    return 0;
+    const bool loaded = m_impl->reader.IsLoaded();
+    m_impl->reader.Release();
+    return loaded ? 1 : 0;
 }
+
+RecordFileState CKVMFile::GetState() const { return m_impl->reader.State(); }
+
+std::optional<ContentFingerprint> CKVMFile::GetFingerprint() const { return m_impl->reader.Fingerprint(); }
 
 void CKVMFile::SetRecordNumber(unsigned short number)
 {
     if (!m_impl->writer.IsOpen()) return;
     const std::uint16_t value = number;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    m_impl->pending.assign(bytes, bytes + sizeof value);
+    m_impl->pending.assign(Impl::kLengthRoom, 0);
+    m_impl->pending.insert(m_impl->pending.end(), bytes, bytes + sizeof value);
     m_impl->hasPending = true;
 }
 
@@ -108,10 +115,19 @@ void CKVMFile::AddRecordElement(const unsigned char* data, std::uint64_t length)
 int CKVMFile::WriteNextRecord()
 {
     if (!m_impl->hasPending) return 0;
+    std::vector<unsigned char>& pending = m_impl->pending;
+    const std::size_t bodySize = pending.size() - Impl::kLengthRoom;
     std::array<unsigned char, recordformat::kMaxVarintSize> length{};
-    const std::size_t lengthSize = recordformat::EncodeVarint(m_impl->pending.size(), length);
-    m_impl->writer.Write(length.data(), lengthSize);
-    m_impl->writer.Write(m_impl->pending.data(), m_impl->pending.size());
+    const std::size_t lengthSize = recordformat::EncodeVarint(bodySize, length);
+    // The length goes right before the body, so the frame starts inside the room left for it.
+    const std::size_t frameStart = Impl::kLengthRoom - lengthSize;
+    std::copy(length.begin(), length.begin() + static_cast<std::ptrdiff_t>(lengthSize),
+              pending.begin() + static_cast<std::ptrdiff_t>(frameStart));
+    const std::uint32_t checksum =
+        recordformat::MaskChecksum(Crc32c({pending.data() + frameStart, lengthSize + bodySize}));
+    const auto* checksumBytes = reinterpret_cast<const unsigned char*>(&checksum);
+    pending.insert(pending.end(), checksumBytes, checksumBytes + sizeof checksum);
+    m_impl->writer.Write(pending.data() + frameStart, pending.size() - frameStart);
     m_impl->hasPending = false;
     return 1;
 }

@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "framework/CString.h"
+#include "recordfile/RecordFileState.h"
 
 // A file of records. A record has a 16-bit number and an ordered list of typed elements
 // (string, int, double, float, bytes), all of which come back bit for bit as they were written.
 //
 // Writing goes to a temporary file beside the target that replaces it only on Close, so an
 // interrupted save never loses the previous file; an object destroyed without Close leaves the
-// old file as it was. Reading loads the file whole and checks every length against the bytes
-// that remain, so a damaged file ends early instead of misbehaving.
+// old file as it was. Inside a CommitScope, Close hands the file to the scope, which puts it in
+// place together with the scope's other files. Reading walks the file a piece at a time and
+// checks every length against the bytes that remain and every record against its checksum, so
+// a damaged file ends early instead of misbehaving, and says how it was damaged.
 class CKVMFile {
 public:
     enum OpenMode { modeWrite = 0, modeRead = 1 };
@@ -54,6 +58,13 @@ public:
     int GetRecordElement(int index, double& value) const;
     int GetRecordElement(int index, float& value) const;
     int GetRecordElement(int index, unsigned char*& data, std::uint64_t& length) const;
+
+    // What the last Open for reading found, updated when reading stops at a damaged record:
+    // Whole once ReadNextRecord has returned 0 at the clean end of the file. Kept after Close.
+    RecordFileState GetState() const;
+    // Of the whole file the last Open for reading opened, until Close; nothing when it could not
+    // be opened (absent, not a regular file, unreadable).
+    std::optional<ContentFingerprint> GetFingerprint() const;
 
 private:
     class Impl;

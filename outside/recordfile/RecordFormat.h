@@ -9,23 +9,32 @@
 // Byte layout of a record file, shared by its writer and its reader.
 //
 //   file    := magic "ORQKVM", version (uint16), record*
-//   record  := body length (varint), body
+//   record  := body length (varint), body, checksum (uint32)
 //   body    := record number (uint16), element*
 //   element := kind (uint8), payload length (varint), payload
 //
 // Fixed-width numbers are little-endian; a varint is unsigned LEB128 of at most ten bytes. Every
 // length is stored, even for the fixed-size kinds, so a reader can check each one against the
-// bytes that remain before it touches them.
+// bytes that remain before it touches them. The checksum is the CRC-32C of the record's length
+// and body, masked, so a record whose bytes changed is noticed before any of it is used. Version 1 files
+// (written before records carried a checksum) have no checksum field and are still read.
 namespace recordformat {
 
 static_assert(std::endian::native == std::endian::little,
               "payloads are copied as they lie in memory; a big-endian host would need swapping");
 
 inline constexpr std::array<unsigned char, 6> kMagic = {'O', 'R', 'Q', 'K', 'V', 'M'};
-inline constexpr std::uint16_t kVersion = 1;
+inline constexpr std::uint16_t kVersion = 2;
+inline constexpr std::uint16_t kVersionWithoutChecksum = 1;
+inline constexpr std::size_t kChecksumSize = sizeof(std::uint32_t);
 inline constexpr std::size_t kHeaderSize = kMagic.size() + sizeof(std::uint16_t);
 inline constexpr std::size_t kRecordNumberSize = sizeof(std::uint16_t);
 inline constexpr std::size_t kMaxVarintSize = 10;
+
+// A CRC stored right after the bytes it covers would make the CRC of the whole file the same
+// for any content (the file's fingerprint is one); the stored value is therefore rotated and
+// offset, as other formats that embed CRCs do.
+constexpr std::uint32_t MaskChecksum(std::uint32_t crc) { return ((crc >> 15) | (crc << 17)) + 0xA282EAD8u; }
 
 enum class ElementKind : unsigned char { String = 1, Int = 2, Double = 3, Float = 4, Bytes = 5 };
 

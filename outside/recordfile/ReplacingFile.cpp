@@ -1,95 +1,57 @@
 #include "recordfile/ReplacingFile.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+
+#include "recordfile/CommitTransaction.h"
+#include "recordfile/TemporaryFiles.h"
 
 namespace {
 
 // Large enough that a save of many small records costs few system calls.
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
-// Several objects in one process may save the same file; each gets its own temporary name.
-std::string TemporaryName(const std::string& target, unsigned attempt)
-{
-    static std::atomic<unsigned> counter{0};
-    return target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(attempt) + ".tmp";
-}
-
-// The process that wrote a temporary file of this target, read from its name; 0 when the name
-// is not one of ours.
-pid_t WriterOf(const std::string& fileName, const std::string& targetName)
-{
-    const std::string prefix = targetName + ".";
-    const std::string suffix = ".tmp";
-    if (fileName.size() <= prefix.size() + suffix.size() || fileName.compare(0, prefix.size(), prefix) != 0 ||
-        fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        return 0;
-    }
-    pid_t pid = 0;
-    const char* end = fileName.data() + fileName.size();
-    const auto [stop, error] = std::from_chars(fileName.data() + prefix.size(), end, pid);
-    return error == std::errc() && stop != end && *stop == '-' && pid > 0 ? pid : 0;
-}
-
-// A save cut short by the end of its process (a crash, a kill, a power cut) leaves its
-// temporary file behind; the next good save of the same target clears them away. Files of
-// processes still running are theirs to finish.
-void RemoveAbandonedTemporaries(const std::string& target)
-{
-    const std::filesystem::path targetPath(target);
-    const std::string targetName = targetPath.filename().string();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(targetPath.parent_path(), error)) {
-        const pid_t writer = WriterOf(entry.path().filename().string(), targetName);
-        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
-    }
-}
-
-// The rename itself lives in the folder's entry list, which has its own sync.
-void SyncFolder(const std::string& target)
-{
-    std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Where a save must put the file, and with which permissions. An existing target is replaced
 // where it really lies, so a link to it keeps working, and keeps its permissions. A target
 // that may not be written (no write permission for anyone counts, as a read-only file does
-// for the user even with rights to override it) or that is not a plain file cannot be saved.
+// for the user even with rights to override it) or that is not a plain file cannot be saved;
+// the target is only looked at, never opened, so a pipe in its place cannot block the save.
 struct TargetPlace {
     std::string path;
     std::optional<mode_t> mode;
+    const char* refusal = nullptr;
 };
 
-std::optional<TargetPlace> PlaceOf(const std::string& target)
+TargetPlace PlaceOf(const std::string& target)
 {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0) {
-        if (errno != ENOENT) return std::nullopt;
-        return TargetPlace{target, std::nullopt};
+        if (errno != ENOENT) return {target, std::nullopt, "cannot be reached"};
+        return {target, std::nullopt};
     }
-    const bool readOnly = (status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
-    if (!S_ISREG(status.st_mode) || readOnly) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) return {target, std::nullopt, "is not a regular file"};
+    if ((status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        return {target, std::nullopt, "is read-only"};
+    }
     char* real = ::realpath(target.c_str(), nullptr);
-    if (real == nullptr) return std::nullopt;
+    if (real == nullptr) return {target, std::nullopt, "cannot be reached"};
     TargetPlace place{real, status.st_mode & 07777};
     std::free(real);
     return place;
+}
+
+// Inside a commit scope a file that cannot be saved makes the whole commit fail.
+void ReportFailure(const std::string& target, const char* reason)
+{
+    if (CommitTransaction* transaction = CommitTransaction::Current()) transaction->Fail(target, reason);
 }
 
 }  // namespace
@@ -99,27 +61,33 @@ ReplacingFile::~ReplacingFile() { Discard(); }
 bool ReplacingFile::Open(const std::string& target)
 {
     Discard();
-    const std::optional<TargetPlace> place = PlaceOf(target);
-    if (!place) return false;
+    const TargetPlace place = PlaceOf(target);
+    if (place.refusal) {
+        ReportFailure(target, place.refusal);
+        return false;
+    }
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = TemporaryName(place->path, attempt);
+        std::string temporary = temporaryfiles::NameFor(place.path, attempt);
         m_fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0 && place->mode && ::fchmod(m_fd, *place->mode) != 0) {
+        if (m_fd >= 0 && place.mode && ::fchmod(m_fd, *place.mode) != 0) {
             ::close(m_fd);
             ::unlink(temporary.c_str());
             m_fd = -1;
+            ReportFailure(target, "could not be given its permissions");
             return false;
         }
         if (m_fd >= 0) {
-            m_target = place->path;
+            m_requested = target;
+            m_target = place.path;
             m_temporary = std::move(temporary);
             m_failed = false;
             m_buffer.clear();
             m_buffer.reserve(kBlockSize);
             return true;
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) break;
     }
+    ReportFailure(target, "could not be created in its folder");
     return false;
 }
 
@@ -142,12 +110,21 @@ bool ReplacingFile::Commit()
     const bool written = Flush() && ::fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
-    if (!written || !closed || std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (!written || !closed) {
+        ::unlink(m_temporary.c_str());
+        ReportFailure(m_requested, "could not be written in full");
+        return false;
+    }
+    if (CommitTransaction* transaction = CommitTransaction::Current()) {
+        transaction->Stage(m_requested, m_target, m_temporary);
+        return true;
+    }
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         ::unlink(m_temporary.c_str());
         return false;
     }
-    SyncFolder(m_target);
-    RemoveAbandonedTemporaries(m_target);
+    temporaryfiles::SyncFolderOf(m_target);
+    temporaryfiles::RemoveAbandoned(m_target);
     return true;
 }
 

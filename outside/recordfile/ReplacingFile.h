@@ -24,6 +24,8 @@ public:
     // Writes what is buffered, syncs, and renames the temporary file over the target. On any
     // failure the temporary file is removed and the target stays as it was. After a good save
     // the temporary files of this target that ended processes left behind are removed.
+    // Inside a CommitScope the synced temporary is handed to the scope instead, which renames it
+    // with the scope's other files; a failure here, or in Open, makes that whole commit fail.
     bool Commit();
     // Drops the temporary file; the target stays as it was.
     void Discard();
@@ -34,6 +36,7 @@ private:
 
     int m_fd = -1;
     bool m_failed = false;
+    std::string m_requested;
     std::string m_target;
     std::string m_temporary;
     std::vector<unsigned char> m_buffer;

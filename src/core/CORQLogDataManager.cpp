@@ -2,6 +2,8 @@
 
 #include "core/CSandGroupSettingDlg.h"
 #include "core/SettingsFile.h"
+#include "core/SettingsLedgerBinding.h"
+#include "core/SettingsSave.h"
 #include "framework/dialog/DialogIds.h"
 #include "utility/TextFields.h"
 #include "welldb/CWellDataManager.h"
@@ -137,6 +139,9 @@ CORQLogWellInterStratum* CORQLogDataManager::GetWellInterStratum(const char* wel
 
 void CORQLogDataManager::LoadDataFromFile()
 {
+    settings::RecoverInterruptedSave();
+    m_settingsFiles.Clear();
+    const SettingsLedgerBinding recording(m_settingsFiles);
     m_groupData.ReadConFile();
     m_gradeManager.Initialize();
     m_gradeManager.ReadConFile();
@@ -148,11 +153,13 @@ void CORQLogDataManager::LoadDataFromFile()
 
 void CORQLogDataManager::SaveDataToFile()
 {
+    SettingsSave save(this);
     m_groupData.SaveConFile();
     SaveSandGroupToFile();
     SaveORQLogDataManager();
     m_compareWellManager.SaveConFile();
     m_standardStratumManager.SaveConFile();
+    save.Finish();
 }
 
 void CORQLogDataManager::ClearData()
@@ -265,6 +272,7 @@ int CORQLogDataManager::SaveORQLogDataManager() const
 
 int CORQLogDataManager::ReadORQLogDataManager()
 {
+    const SettingsLedgerBinding recording(m_settingsFiles);
     // Projects from before the fracture grade was stored get the usual one.
     m_iGradeFracture = 1;
     const bool read = settings::ReadFile(kSettingsFileName, [this](CKVMFile& file, const CString& key) {
@@ -297,6 +305,7 @@ int CORQLogDataManager::SaveSandGroupToFile() const
 
 int CORQLogDataManager::ReadSandGroupFromFile()
 {
+    const SettingsLedgerBinding recording(m_settingsFiles);
     const bool read = settings::ReadFile(kSandGroupFileName, [this](CKVMFile& file, const CString& key) {
         if (key == "m_iGradeSandGroup") {
             file.GetRecordElement(1, m_iGradeSandGroup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SettingsFileLedger.h"
 #include "display/CGroupData.h"
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
@@ -55,6 +56,12 @@ public:
     // another project into the same root therefore starts with ClearData. ClearData keeps the
     // grade settings, the schemes and the database. DeleteData tells every manager that keeps
     // data per well to forget that well, and saves nothing.
+    //
+    // LoadDataFromFile first finishes or undoes a save that was cut off (RecoverInterruptedSave)
+    // and records every settings file it reads in the ledger (GetSettingsFiles). SaveDataToFile
+    // writes its files as one save: all of them take their places or none does, and a file that
+    // was damaged when loaded, or that changed on disk since, stops the save (GetLastSave says
+    // which and why). Inside a CommitScope the host opened, the files wait for that scope.
     void LoadDataFromFile();
     void SaveDataToFile();
     void ClearData();
@@ -111,6 +118,17 @@ public:
     // ORQLogData.cfg (the grades and both schemes) and SandGroup.cfg. 1 on success; 0 when the
     // file cannot be opened or does not start with a begin record, and then nothing changes
     // (except that reading ORQLogData.cfg always starts the fracture grade at 1).
+    // The settings files read by the last LoadDataFromFile (and the readers above): state, reason
+    // and fingerprint of each, and the outcome of the last save the ledger guarded.
+    const SettingsFileLedger& GetSettingsFiles() const { return m_settingsFiles; }
+    SettingsFileLedger& GetSettingsFiles() { return m_settingsFiles; }
+    // What the last save of settings files did: which file stopped it and why, or what it
+    // replaced. Covers SaveDataToFile and the settings dialogs' saves.
+    const CommitOutcome& GetLastSave() const { return m_settingsFiles.LastSave(); }
+    // Whether saves may replace settings files that were damaged when loaded; each damaged file
+    // is first kept beside it as NAME.damaged-YYYYMMDD-HHMMSS. Off unless the host says so.
+    void SetReplaceDamagedSettings(bool allow) { m_settingsFiles.SetReplaceDamaged(allow); }
+
     int SaveORQLogDataManager() const;
     int ReadORQLogDataManager();
     int SaveSandGroupToFile() const;
@@ -141,6 +159,7 @@ private:
     CSchemeManager m_FinishScheme;
     CStandardStratumManager m_standardStratumManager;
     CCompareWellManager m_compareWellManager;
+    SettingsFileLedger m_settingsFiles;
 };
 
 // The process-wide slot through which dialogs and sub-managers without a back pointer reach the

@@ -1,5 +1,7 @@
 #include "core/SettingsFile.h"
 
+#include "core/SettingsFileLedger.h"
+#include "core/SettingsLedgerBinding.h"
 #include "utility/ProjectPath.h"
 
 namespace settings {
@@ -9,34 +11,76 @@ std::filesystem::path FilePath(const char* fileName)
     return std::filesystem::path(AfxGetProjectPath().str()) / "Log" / "Sys" / fileName;
 }
 
+std::filesystem::path CommitJournalPath() { return FilePath("commit.journal"); }
+
+std::filesystem::path ProjectLockPath() { return FilePath("project.lock"); }
+
 namespace {
 
 // Without a project there are no settings: the relative path would reach into whatever folder
 // the process happens to run in.
 bool HasProject() { return !AfxGetProjectPath().IsEmpty(); }
 
+// Intact records are not enough for a settings file: it is a header, a begin record and, last,
+// the end record of that object. Anything less is damage, named by the record file when it saw
+// some, else by what is missing.
+RecordFileState SettingsStateOf(const CKVMFile& file, bool begun, bool ended)
+{
+    const RecordFileState records = file.GetState();
+    if (records != RecordFileState::Whole || ended) return records;
+    return begun ? RecordFileState::CutShort : RecordFileState::Empty;
+}
+
+// Reads through the rest of the file, so that damage after the object is seen too.
+void ReadToEnd(CKVMFile& file)
+{
+    while (file.ReadNextRecord()) {
+    }
+}
+
 }  // namespace
+
+CommitRecovery RecoverInterruptedSave()
+{
+    return HasProject() ? RecoverCommit(CommitJournalPath()) : CommitRecovery::NothingToRecover;
+}
 
 bool ReadFile(const char* fileName, const ValueHandler& onValue)
 {
+    if (!HasProject()) return false;
+    const std::filesystem::path path = FilePath(fileName);
     CKVMFile file;
-    if (!HasProject() || !file.Open(FilePath(fileName).c_str(), CKVMFile::modeRead)) return false;
-    if (!file.ReadNextRecord() || file.GetRecordNumber() != kBeginRecord) return false;
-    ReadObject(file, onValue);
-    return true;
+    SettingsFileLedger* ledger = SettingsLedgerBinding::Current();
+    const auto record = [&](RecordFileState state) {
+        if (ledger) ledger->Record(path, state, file.GetFingerprint());
+    };
+    if (!file.Open(path.c_str(), CKVMFile::modeRead)) {
+        record(file.GetState());
+        return false;
+    }
+    const bool begun = file.ReadNextRecord();
+    if (begun && file.GetRecordNumber() != kBeginRecord) {
+        record(RecordFileState::Foreign);
+        return false;
+    }
+    const bool ended = begun && ReadObject(file, onValue);
+    ReadToEnd(file);
+    record(SettingsStateOf(file, begun, ended));
+    return begun;
 }
 
-void ReadObject(CKVMFile& file, const ValueHandler& onValue)
+bool ReadObject(CKVMFile& file, const ValueHandler& onValue)
 {
     bool reading = true;
     while (file.ReadNextRecord()) {
         const unsigned short number = file.GetRecordNumber();
-        if (number == kEndRecord) return;
+        if (number == kEndRecord) return true;
         if (!reading || number != kValueRecord) continue;
         CString key;
         file.GetRecordElement(0, key);
         reading = onValue(file, key);
     }
+    return false;
 }
 
 bool ReadNestedObject(CKVMFile& file, const std::function<void(CKVMFile&)>& readObject)

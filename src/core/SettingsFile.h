@@ -6,6 +6,7 @@
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
 #include "recordfile/CKVMFile.h"
+#include "recordfile/CommitRecovery.h"
 
 // How the library lays its objects out in record files: every object is a begin record, value
 // records (element 0 the key, then the values) and an end record; a nested object follows a
@@ -18,6 +19,15 @@ constexpr unsigned short kEndRecord = 80;
 
 // The project's settings folder file: <project>/Log/Sys/<fileName>.
 std::filesystem::path FilePath(const char* fileName);
+// Where a save of the project keeps its commit journal, and the project's lock file; both in
+// the settings folder, beside the files they protect.
+std::filesystem::path CommitJournalPath();
+std::filesystem::path ProjectLockPath();
+
+// Finishes or undoes a save of the project that was cut off (a crash, a kill) and clears away
+// its temporaries; the root's LoadDataFromFile does it first. A host that writes files of its
+// own in the same commits runs it before it loads them. Nothing to do without a project.
+CommitRecovery RecoverInterruptedSave();
 
 // What a reader does with one value record. Returning false ends the reading: the rest of the
 // object, up to its end record, is passed over, so whoever reads on finds its own next record.
@@ -26,11 +36,15 @@ using ValueHandler = std::function<bool(CKVMFile& file, const CString& key)>;
 // Reads a top-level settings file: opens it, requires a begin record first, then hands every
 // value record to onValue until the end record or the end of the file. False when the file
 // cannot be opened or does not start with a begin record, or when no project is set; the
-// owner then keeps what it has.
+// owner then keeps what it has. What the file was found to be (absent, whole, or damaged and
+// how) and a fingerprint of its bytes go to the ledger bound to the reading, if any: a file
+// whose records stop before the end record, or whose first record is no begin record, is
+// damaged even when every record in it is intact.
 bool ReadFile(const char* fileName, const ValueHandler& onValue);
 
 // Reads one nested object whose begin record is current, up to and including its end record.
-void ReadObject(CKVMFile& file, const ValueHandler& onValue);
+// False when the file ended first.
+bool ReadObject(CKVMFile& file, const ValueHandler& onValue);
 
 // Reads the next record and, when it is a begin record, lets readObject read that object.
 // Returns whether an object was read; a turn without one is used up (a list's count may lie).

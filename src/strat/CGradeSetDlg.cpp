@@ -1,6 +1,7 @@
 #include "strat/CGradeSetDlg.h"
 
 #include "core/CORQLogDataManager.h"
+#include "core/SettingsSave.h"
 #include "dialogs/DialogResource.h"
 #include "dialogs/ListGridLayout.h"
 #include "dialogs/ResourceIds.h"
@@ -85,8 +86,11 @@ void CGradeSetDlg::OnOK()
         return;
     }
     m_manager.SetGradeMap(m_mapitpGrade);
+    CORQLogDataManager* root = AfxGetORQLogDataManager();
+    SettingsSave save(root);
     m_manager.SaveConFile();
-    if (CORQLogDataManager* root = AfxGetORQLogDataManager()) {
+    save.Finish();
+    if (root) {
         root->SetGradeGroup(group);
         root->SetGradeStratum(stratum);
         root->SetGradeSediment(sediment);

@@ -7,6 +7,8 @@
 // The grade-level dialog: one grid row per unit kind, whose level the user picks from the five
 // level texts. OK accepts only levels that do not get coarser from oil group to sub-layer to
 // unit; it then stores the levels in the manager, saves them and sets the root's three grades.
+// The save is one commit guarded by the root's ledger of settings files: a grade file damaged
+// when loaded or changed on disk since is not replaced, and the root's GetLastSave says so.
 class CGradeSetDlg : public CDialog {
 public:
     explicit CGradeSetDlg(CGradeManager& manager);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordFileTestSupport.h"
+#include "recordfile/Crc32c.h"
 #include "recordfile/RecordFormat.h"
 #include "support/GbkPrinting.h"
 #include "support/ScratchProject.h"
@@ -325,13 +326,25 @@ public:
         m_bytes.push_back(recordformat::kVersion & 0xFF);
         m_bytes.push_back(recordformat::kVersion >> 8);
     }
-    // A record whose body is the number and the given element bytes, with its true length.
+    // A record whose body is the number and the given element bytes, with its true length and
+    // checksum.
     RawFile& Record(unsigned short number, const Bytes& elements)
     {
-        Bytes body = {static_cast<unsigned char>(number & 0xFF), static_cast<unsigned char>(number >> 8)};
-        body.insert(body.end(), elements.begin(), elements.end());
-        recordformat::AppendVarint(m_bytes, body.size());
-        return Raw(body);
+        Bytes frame;
+        recordformat::AppendVarint(frame, elements.size() + recordformat::kRecordNumberSize);
+        frame.push_back(static_cast<unsigned char>(number & 0xFF));
+        frame.push_back(static_cast<unsigned char>(number >> 8));
+        frame.insert(frame.end(), elements.begin(), elements.end());
+        return Sealed(frame);
+    }
+    // The bytes of a frame (length and body) as given, with the checksum they call for: what a
+    // faulty writer would make, rather than damage on the way.
+    RawFile& Sealed(const Bytes& frame)
+    {
+        const std::uint32_t checksum = recordformat::MaskChecksum(Crc32c(frame));
+        Raw(frame);
+        return Raw({static_cast<unsigned char>(checksum), static_cast<unsigned char>(checksum >> 8),
+                    static_cast<unsigned char>(checksum >> 16), static_cast<unsigned char>(checksum >> 24)});
     }
     RawFile& Raw(const Bytes& bytes)
     {
@@ -359,32 +372,46 @@ TEST_F(CKVMFileTest, DamagedRecordEndsReadingAndKeepsWhatCameBefore)
     const Bytes key = Element(K::String, {'k'});
     const Bytes one = Element(K::Int, {1, 0, 0, 0});
     const Bytes cutOverlongVarint(11, 0x80);
+    constexpr RecordFileState kCut = RecordFileState::CutShort;
+    constexpr RecordFileState kMalformed = RecordFileState::Malformed;
     const struct {
         const char* name;
         Bytes damaged;
+        RecordFileState state;
     } cases[] = {
-        {"record longer than the file", {0x7F, 153, 0}},
-        {"record length near 2^64", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 153, 0}},
+        {"record longer than the file", {0x7F, 153, 0}, kCut},
+        {"record length near 2^64",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 153, 0},
+         kCut},
         {"record length beyond 64 bits",
-         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 153, 0}},
-        {"record length of eleven bytes", cutOverlongVarint},
-        {"record too short for its number", {1, 153}},
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 153, 0},
+         kMalformed},
+        {"record length of eleven bytes", cutOverlongVarint, kMalformed},
+        {"record too short for its number", {1, 153}, kMalformed},
         {"element longer than its record",
-         {6, 153, 0, static_cast<unsigned char>(K::String), 0x7F, 'a', 'b'}},
+         {6, 153, 0, static_cast<unsigned char>(K::String), 0x7F, 'a', 'b'},
+         kMalformed},
         {"element length near 2^64",
          {14, 153, 0, static_cast<unsigned char>(K::Bytes), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-          0xFF, 0x01, 'a'}},
-        {"element length cut by the record end", {4, 153, 0, static_cast<unsigned char>(K::String), 0x80}},
-        {"unknown kind 0", {5, 153, 0, 0, 1, 'a'}},
-        {"unknown kind 6", {5, 153, 0, 6, 1, 'a'}},
-        {"int of eight bytes", {12, 153, 0, static_cast<unsigned char>(K::Int), 8, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"double of four bytes", {8, 153, 0, static_cast<unsigned char>(K::Double), 4, 0, 0, 0, 0}},
-        {"float of zero bytes", {4, 153, 0, static_cast<unsigned char>(K::Float), 0}},
+          0xFF, 0x01, 'a'},
+         kMalformed},
+        {"element length cut by the record end",
+         {4, 153, 0, static_cast<unsigned char>(K::String), 0x80},
+         kMalformed},
+        {"unknown kind 0", {5, 153, 0, 0, 1, 'a'}, kMalformed},
+        {"unknown kind 6", {5, 153, 0, 6, 1, 'a'}, kMalformed},
+        {"int of eight bytes",
+         {12, 153, 0, static_cast<unsigned char>(K::Int), 8, 1, 0, 0, 0, 0, 0, 0, 0},
+         kMalformed},
+        {"double of four bytes",
+         {8, 153, 0, static_cast<unsigned char>(K::Double), 4, 0, 0, 0, 0},
+         kMalformed},
+        {"float of zero bytes", {4, 153, 0, static_cast<unsigned char>(K::Float), 0}, kMalformed},
     };
     Bytes sound = key;
     sound.insert(sound.end(), one.begin(), one.end());
     for (const auto& c : cases) {
-        WriteBytes(m_path, RawFile().Record(153, sound).Raw(c.damaged).Record(80, {}).str());
+        WriteBytes(m_path, RawFile().Record(153, sound).Sealed(c.damaged).Record(80, {}).str());
         CKVMFile file;
         ASSERT_NE(file.Open(m_path.c_str(), CKVMFile::modeRead), 0) << c.name;
         ASSERT_NE(file.ReadNextRecord(), 0) << c.name;
@@ -394,6 +421,7 @@ TEST_F(CKVMFileTest, DamagedRecordEndsReadingAndKeepsWhatCameBefore)
         EXPECT_EQ(file.ReadNextRecord(), 0) << c.name;
         EXPECT_EQ(file.GetRecordNumber(), 0) << c.name;
         EXPECT_EQ(file.ReadNextRecord(), 0) << c.name << ": reading stays ended";
+        EXPECT_EQ(file.GetState(), c.state) << c.name;
     }
     // The hand-made records themselves are read as written.
     WriteBytes(m_path, RawFile().Record(153, sound).Record(80, {}).str());

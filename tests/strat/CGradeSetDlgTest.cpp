@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/CORQLogDataManager.h"
 #include "dialogs/ResourceIds.h"
 #include "framework/dialog/ScriptedMessageBox.h"
@@ -197,6 +199,32 @@ TEST_F(GradeSetDlgTest, ConfirmingWithoutARegisteredRootStillStoresTheLevels)
     EXPECT_EQ(manager.SetupGradeDialog(), 1);
     EXPECT_EQ(manager.GetGrade("单元"), 1);
     EXPECT_TRUE(FileWritten());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradeSetDlgTest, ConfirmedLevelsReplaceAFileDamagedWhenLoadedOnlyWhenAllowed)
+{
+    const std::filesystem::path file = m_project.SettingsFile("GradeManager.cfg");
+    {
+        std::ofstream(file, std::ios::binary) << "ORQKVM";  // cut inside its header
+    }
+    m_root.LoadDataFromFile();
+    ScriptedModalDriver user{PickLevels("一级", "二级", "三级"), ScriptedModalDriver::Click(IDOK)};
+    EXPECT_EQ(Run(user), 1);
+    EXPECT_EQ(m_root.GetLastSave().result, CommitOutcome::Result::Refused);
+    EXPECT_EQ(m_root.GetLastSave().file, file.string());
+    EXPECT_EQ(std::filesystem::file_size(file), 6u) << "the damaged file stays for a person to look at";
+
+    m_root.SetReplaceDamagedSettings(true);
+    ScriptedModalDriver again{PickLevels("一级", "二级", "三级"), ScriptedModalDriver::Click(IDOK)};
+    EXPECT_EQ(Run(again), 1);
+    EXPECT_EQ(m_root.GetLastSave().result, CommitOutcome::Result::Committed);
+    CGradeManager reread;
+    reread.ReadConFile();
+    EXPECT_EQ(reread.GetGradeMap().size(), 3u);
 }
 
 }  // namespace
