@@ -118,8 +118,9 @@ void BM_OpenProject(benchmark::State& state)
     for (auto _ : state) {
         std::ostringstream warnings;
         const double start = ProcessSeconds();
-        auto project = std::make_unique<orqlog::Project>(folder, orqlog::TextEncoding::Utf8,
-                                                         orqlog::LogCurves::Skip, warnings);
+        auto project =
+            std::make_unique<orqlog::Project>(folder, orqlog::TextEncoding::Utf8, orqlog::LogCurves::Skip,
+                                              orqlog::ProjectAccess::Read, warnings);
         loading += ProcessSeconds() - start;
         state.PauseTiming();
         project.reset();

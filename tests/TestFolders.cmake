@@ -15,3 +15,8 @@ orq_add_test_folder(welldata ORQLogData orq_welldb)
 orq_add_test_folder(strat ORQLogData orq_welldb)
 orq_add_test_folder(perforation ORQLogData)
 orq_add_test_folder(display ORQLogData orq_welldb)
+
+# Whole orqlog processes killed mid-save and run side by side.
+orq_add_test_folder(reliability)
+target_compile_definitions(test_reliability PRIVATE ORQLOG_EXECUTABLE="$<TARGET_FILE:orqlog>")
+add_dependencies(test_reliability orqlog)

@@ -15,7 +15,7 @@ namespace {
 
 int RunCurves(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, err);
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, ProjectAccess::Read, err);
     const CString well = WellArgument(project, args.positionals.at(1));
     CORQLogWellLog& log = *project.Root().GetWellLog(well);
     CWellLogTypeManager& units = *project.Database().GetWellLogTypeManager();

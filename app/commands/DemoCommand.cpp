@@ -47,7 +47,7 @@ int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     const ScratchCopy copy(example, args.Has("--keep"));
     out << "Copied the example project to " << copy.Folder().string() << "\n\n";
     {
-        Project project(copy.Folder(), TextEncoding::Utf8, LogCurves::Read, err);
+        Project project(copy.Folder(), TextEncoding::Utf8, LogCurves::Read, ProjectAccess::Change, err);
         out << "== The project as loaded\n";
         PrintProjectSummary(project, out);
         for (const DemoStep& step : DemoSteps()) {
@@ -57,7 +57,7 @@ int RunDemo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
         project.Root().SaveDataToFile();
     }
     out << "\n== Saved; the project as it opens again\n";
-    Project reopened(copy.Folder(), TextEncoding::Utf8, LogCurves::Read, err);
+    Project reopened(copy.Folder(), TextEncoding::Utf8, LogCurves::Read, ProjectAccess::Read, err);
     PrintProjectSummary(reopened, out);
     if (args.Has("--keep")) out << "\nThe copy stays in " << copy.Folder().string() << "\n";
     return 0;

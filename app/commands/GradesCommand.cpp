@@ -5,6 +5,7 @@
 #include "commands/SettingsChange.h"
 #include "commands/SettingsListing.h"
 #include "core/CORQLogDataManager.h"
+#include "diagnostics/Refusal.h"
 #include "framework/dialog/ModalDriver.h"
 #include "project/Project.h"
 #include "text/Terminal.h"
@@ -26,14 +27,16 @@ std::string Details()
 int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
     const std::vector<LevelChoice> choices = ParseLevelChoices(args.Values("--set"));
-    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
+    if (args.Has("--force") && choices.empty()) RefuseArgument("--force", "only goes with --set");
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip,
+                    choices.empty() ? ProjectAccess::Read : ProjectAccess::Change, err);
     CORQLogDataManager& root = project.Root();
     if (choices.empty()) {
         PrintGradeLevels(root, out);
         return 0;
     }
 
-    SettingsChange change(project.SettingsFolder());
+    SettingsChange change(project, args.Has("--force"));
     RecordingMessageBox messages;
     const MessageBoxScope messageScope(messages);
     GradeLevelDriver user(choices, project.Folder().string());
@@ -42,7 +45,7 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
         change.RefuseUnchanged("the grade levels", messages.Texts());
     // The dialog saved the levels; the root's grades that follow from them go with its settings.
     root.SaveDataToFile();
-    change.Confirm(root);
+    change.Confirm();
     PrintGradeLevels(root, out);
     return 0;
 }
@@ -51,15 +54,16 @@ int RunGrades(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 
 Command GradesCommand()
 {
-    return {
-        "grades",
-        "show the grade levels, or change them through the grade-level dialog",
-        "PROJECT [--set UNIT=LEVEL...] [--encoding gbk]",
-        Details(),
-        {EncodingOption(), {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"}},
-        1,
-        1,
-        RunGrades};
+    return {"grades",
+            "show the grade levels, or change them through the grade-level dialog",
+            "PROJECT [--set UNIT=LEVEL... [--force]] [--encoding gbk]",
+            Details(),
+            {EncodingOption(),
+             {"--set", OptionSpec::Arity::Many, "UNIT=LEVEL pairs to confirm in the dialog"},
+             ForceOption()},
+            1,
+            1,
+            RunGrades};
 }
 
 }  // namespace orqlog

@@ -8,7 +8,7 @@ namespace {
 
 int RunInfo(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, err);
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, ProjectAccess::Read, err);
     PrintProjectSummary(project, out);
     return 0;
 }

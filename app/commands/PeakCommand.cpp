@@ -23,7 +23,7 @@ int RunPeak(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     if (top > bottom) {
         RefuseArgument("TOP", args.positionals.at(3) + " lies below BOTTOM " + args.positionals.at(4));
     }
-    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, err);
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Read, ProjectAccess::Read, err);
     const CString well = WellArgument(project, args.positionals.at(1));
     const CString curve = CurveArgument(project, well, args.positionals.at(2));
 

@@ -18,4 +18,10 @@ TextEncoding EncodingOf(const ParsedArgs& args)
     return encoding;
 }
 
+OptionSpec ForceOption()
+{
+    return {"--force", OptionSpec::Arity::Flag,
+            "save over damaged settings files, keeping each beside it as NAME.damaged-DATE"};
+}
+
 }  // namespace orqlog

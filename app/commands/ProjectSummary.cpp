@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/SettingsFiles.h"
 #include "core/CORQLogDataManager.h"
+#include "core/SettingsFileCatalogue.h"
 #include "project/Project.h"
 #include "text/Terminal.h"
 #include "welldb/CWellDataManager.h"
@@ -36,22 +36,39 @@ void PrintLogSummary(CWellDataManager& database, int wellCount, std::ostream& ou
     out << (names.empty() ? "\n" : ")\n");
 }
 
+// A settings file as this load found it: absent, good, damaged (with the reason), or present
+// but not read, when no part of this version reads that file yet.
+std::string SettingsFileState(const CORQLogDataManager& root, const std::filesystem::path& folder,
+                              const char* fileName)
+{
+    if (const SettingsFileLedger::Entry* entry = root.GetSettingsFiles().Find(fileName)) {
+        if (entry->state == RecordFileState::Absent) return "absent";
+        if (entry->state == RecordFileState::Whole) return "good";
+        return std::string("damaged: ") + DescribeState(entry->state);
+    }
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(folder / fileName, error))
+               ? "present, not read"
+               : "absent";
+}
+
 // A table of the settings files: what each holds, its name and its state.
-void PrintSettingsFiles(const std::filesystem::path& folder, std::ostream& out)
+void PrintSettingsFiles(const CORQLogDataManager& root, const std::filesystem::path& folder,
+                        std::ostream& out)
 {
     std::size_t holdsWidth = 0;
     std::size_t nameWidth = 0;
-    for (const SettingsFile& file : SettingsFiles()) {
-        holdsWidth = std::max(holdsWidth, std::strlen(file.holds));
-        nameWidth = std::max(nameWidth, std::strlen(file.name));
+    for (const settings::CatalogueEntry& file : settings::Catalogue()) {
+        holdsWidth = std::max(holdsWidth, std::strlen(file.description));
+        nameWidth = std::max(nameWidth, std::strlen(file.fileName));
     }
     const auto row = [&](const std::string& holds, const std::string& name, const std::string& state) {
         out << "  " << holds << std::string(holdsWidth - holds.size() + 2, ' ') << name
             << std::string(nameWidth - name.size() + 2, ' ') << state << "\n";
     };
     row("what it holds", "file", "state");
-    for (const SettingsFile& file : SettingsFiles())
-        row(file.holds, file.name, SettingsFileState(folder, file));
+    for (const settings::CatalogueEntry& file : settings::Catalogue())
+        row(file.description, file.fileName, SettingsFileState(root, folder, file.fileName));
 }
 
 }  // namespace
@@ -82,7 +99,7 @@ void PrintProjectSummary(Project& project, std::ostream& out)
         out << deepest << " (" << Utf8(CWellDataManager::ConvertStratumGradeToStratumType(deepest)) << ")\n";
     }
     out << "settings       " << project.SettingsFolder().string() << "\n";
-    PrintSettingsFiles(project.SettingsFolder(), out);
+    PrintSettingsFiles(root, project.SettingsFolder(), out);
 }
 
 }  // namespace orqlog

@@ -41,10 +41,13 @@ int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     std::vector<CString> names;
     for (const std::string& name : args.Values("--set")) names.push_back(GbkArgument(name, kNames));
 
-    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
+    if (args.Has("--force") && !changing) RefuseArgument("--force", "only goes with --set or --none");
+
+    Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip,
+                    changing ? ProjectAccess::Change : ProjectAccess::Read, err);
     CORQLogDataManager& root = project.Root();
     if (changing) {
-        SettingsChange change(project.SettingsFolder());
+        SettingsChange change(project, args.Has("--force"));
         RecordingMessageBox messages;
         const MessageBoxScope messageScope(messages);
         SandGroupDriver user(givenGrade >= 0 ? givenGrade : root.GetGradeSandGroup(), names,
@@ -52,7 +55,7 @@ int RunSandGroups(const ParsedArgs& args, std::ostream& out, std::ostream& err)
         const ModalDriverScope userScope(user);
         if (!root.SetupSandGroupDlg()) change.RefuseUnchanged("the sand groups", messages.Texts());
         root.SaveDataToFile();
-        change.Confirm(root);
+        change.Confirm();
     }
     PrintSandGroups(root, out);
     return 0;
@@ -64,7 +67,7 @@ Command SandGroupsCommand()
 {
     return {"sand-groups",
             "show the sand groups, or set them through the sand-group dialog",
-            "PROJECT [--grade N] [--set NAME... | --none] [--encoding gbk]",
+            "PROJECT [--grade N] [--set NAME... | --none] [--force] [--encoding gbk]",
             "--set picks the level of grade N (0 to 4; the current sand-group grade when --grade is\n"
             "not given) in the dialog, ticks exactly the named strata of that grade and confirms; the\n"
             "project's settings are then saved. A name that is not a stratum at that grade is refused.\n"
@@ -72,7 +75,8 @@ Command SandGroupsCommand()
             {EncodingOption(),
              {"--grade", OptionSpec::Arity::One, "grade whose strata are the sand groups"},
              {"--set", OptionSpec::Arity::Many, "the strata that are sand groups"},
-             {"--none", OptionSpec::Arity::Flag, "no stratum is a sand group"}},
+             {"--none", OptionSpec::Arity::Flag, "no stratum is a sand group"},
+             ForceOption()},
             1,
             1,
             RunSandGroups};

@@ -2,32 +2,60 @@
 
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <optional>
 
 #include "core/CORQLogDataManager.h"
+#include "core/SettingsFile.h"
 #include "diagnostics/Refusal.h"
+#include "project/Project.h"
+#include "recordfile/ReplacingFile.h"
 #include "strat/CGradeManager.h"
 #include "text/Terminal.h"
 
 namespace orqlog {
 namespace {
 
-std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::error_code kindError;
-        if (entry.is_regular_file(kindError)) files.push_back(entry.path());
-    }
-    return files;
-}
-
 std::optional<std::string> ReadWhole(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return file.bad() || !file.is_open() ? std::nullopt : std::optional<std::string>(std::move(bytes));
+}
+
+// The settings files as they are before the change, for putting back what a bad save replaced.
+// The lock and the commit journal are the project's machinery, not settings.
+std::map<std::filesystem::path, std::string> SettingsFilesIn(const std::filesystem::path& folder)
+{
+    const std::filesystem::path lock = settings::ProjectLockPath();
+    const std::filesystem::path journal = settings::CommitJournalPath();
+    std::map<std::filesystem::path, std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code kindError;
+        if (!entry.is_regular_file(kindError) || entry.path() == lock || entry.path() == journal) continue;
+        std::optional<std::string> bytes = ReadWhole(entry.path());
+        if (!bytes) {
+            RefuseFile(entry.path().string(), 0,
+                       "the settings file cannot be read, so a change could not be undone");
+        }
+        files.emplace(entry.path(), std::move(*bytes));
+    }
+    return files;
+}
+
+// A save replaces every settings file of the root, so any damaged one would be overwritten.
+void RefuseDamage(const CORQLogDataManager& root, const std::filesystem::path& folder)
+{
+    std::string damaged;
+    for (const SettingsFileLedger::Entry& entry : root.GetSettingsFiles().Entries()) {
+        if (!IsDamaged(entry.state)) continue;
+        damaged += (damaged.empty() ? "" : "; ") + entry.fileName + " " + DescribeState(entry.state);
+    }
+    if (damaged.empty()) return;
+    RefuseFile(folder.string(), 0,
+               "damaged settings: " + damaged +
+                   "; saving would replace what is left of them, so nothing was changed. Give --force to "
+                   "save anyway; each damaged file is then kept beside it as NAME.damaged-DATE");
 }
 
 std::vector<CString> SandGroups(const CORQLogDataManager& root)
@@ -61,37 +89,33 @@ std::string Differences(CORQLogDataManager& saved, CORQLogDataManager& reloaded)
 
 }  // namespace
 
-SettingsChange::SettingsChange(const std::filesystem::path& settingsFolder) : m_settingsFolder(settingsFolder)
+SettingsChange::SettingsChange(Project& project, bool replaceDamaged)
+    : m_project(project), m_scope(settings::CommitJournalPath())
 {
-    for (std::filesystem::path folder = settingsFolder; !folder.empty() && !std::filesystem::exists(folder);
-         folder = folder.parent_path()) {
-        m_firstCreated = folder;
+    if (!project.IsOpenForChange()) {
+        RefuseFile(project.Folder().string(), 0, "the project was not opened for a change");
     }
-    std::filesystem::create_directories(settingsFolder);
-    for (const std::filesystem::path& file : FilesIn(settingsFolder)) {
-        std::optional<std::string> bytes = ReadWhole(file);
-        if (!bytes) {
-            RefuseFile(file.string(), 0, "the settings file cannot be read, so a change could not be undone");
-        }
-        m_filesBefore.emplace(file, std::move(*bytes));
+    if (replaceDamaged) {
+        m_scope.AllowReplacingDamaged();
+    } else {
+        RefuseDamage(project.Root(), project.SettingsFolder());
     }
+    m_filesBefore = SettingsFilesIn(project.SettingsFolder());
 }
 
-SettingsChange::~SettingsChange()
+void SettingsChange::Confirm()
 {
-    if (!m_confirmed) Restore();
-}
+    const CommitOutcome outcome = m_scope.Finish();
+    if (!outcome.Succeeded()) RefuseFile(outcome.file, 0, outcome.Message());
 
-void SettingsChange::Confirm(CORQLogDataManager& saved)
-{
-    m_confirmed = true;
+    CORQLogDataManager& saved = m_project.Root();
     CORQLogDataManager reloaded;
     reloaded.SetWellDataMan(saved.GetWellDataManager());
     reloaded.LoadDataFromFile();
     const std::string files = Differences(saved, reloaded);
     if (files.empty()) return;
-    const bool restored = Restore();
-    RefuseFile(m_settingsFolder.string(), 0,
+    const bool restored = Restore(outcome.replaced);
+    RefuseFile(m_project.SettingsFolder().string(), 0,
                "the settings could not be saved: " + files + " does not hold what was confirmed; " +
                    (restored ? "the settings files are as they were" : "putting the files back failed too"));
 }
@@ -102,26 +126,28 @@ void SettingsChange::RefuseUnchanged(const std::string& what, const std::vector<
     for (std::size_t i = 0; i < dialogTexts.size(); ++i) {
         message += (i == 0 ? ": the dialog says " : "; ") + Utf8(dialogTexts[i]);
     }
-    RefuseFile(m_settingsFolder.string(), 0, message);
+    RefuseFile(m_project.SettingsFolder().string(), 0, message);
 }
 
-bool SettingsChange::Restore() const
+bool SettingsChange::Restore(const std::vector<std::string>& replaced) const
 {
     bool restored = true;
-    std::error_code error;
-    for (const std::filesystem::path& file : FilesIn(m_settingsFolder)) {
-        if (!m_filesBefore.contains(file) && !std::filesystem::remove(file, error)) restored = false;
+    CommitScope undo(settings::CommitJournalPath());
+    for (const std::string& target : replaced) {
+        const auto before = m_filesBefore.find(target);
+        if (before == m_filesBefore.end()) continue;  // new; removed once the others are back
+        ReplacingFile file;
+        if (!file.Open(target)) {
+            restored = false;
+            continue;
+        }
+        file.Write(before->second.data(), before->second.size());
+        restored = file.Commit() && restored;
     }
-    for (const auto& [file, bytes] : m_filesBefore) {
-        if (ReadWhole(file) == bytes) continue;
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) restored = false;
-    }
-    if (m_firstCreated.empty()) return restored;
-    // Only empty folders go: whatever could not be removed stays for the user to see.
-    for (std::filesystem::path folder = m_settingsFolder;; folder = folder.parent_path()) {
-        if (!std::filesystem::remove(folder, error) || folder == m_firstCreated) break;
+    restored = undo.Finish().Succeeded() && restored;
+    for (const std::string& target : replaced) {
+        std::error_code error;
+        if (!m_filesBefore.contains(target) && !std::filesystem::remove(target, error)) restored = false;
     }
     return restored;
 }

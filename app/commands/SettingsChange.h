@@ -2,46 +2,46 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/CString.h"
-
-class CORQLogDataManager;
+#include "recordfile/CommitScope.h"
 
 namespace orqlog {
 
-// A command's change of the project's settings, made so that a failure leaves the project as
-// it was. The library writes settings only into an existing Log/Sys folder, so the change
-// creates it, and it remembers the settings files as they were. The library's saves report
-// nothing, so Confirm loads the settings again into a fresh root, as the next command will,
-// and compares what commands change: grade levels, the root's grades, the sand groups.
-// A change that is never confirmed, or whose files do not read back, puts the files and
-// folders back as they were.
+class Project;
+
+// A command's change of the project's settings. Everything the command saves while the change
+// lives is one commit: the files take their places together when Confirm commits, or none of
+// them does. The project must be open for change, so no other process saves in between.
+//
+// Confirm also loads the saved settings into a fresh root, as the next command will, and
+// compares what commands change (grade levels, the root's grades, the sand groups): a file that
+// does not give back what was confirmed is put back as it was, and only the files this commit
+// replaced are touched.
 class SettingsChange {
 public:
-    explicit SettingsChange(const std::filesystem::path& settingsFolder);
-    ~SettingsChange();
+    // Refuses at once when a settings file was damaged when loaded, unless replaceDamaged: a save
+    // would overwrite what is left of it. With replaceDamaged, each damaged file the save replaces
+    // is kept beside it as NAME.damaged-DATE.
+    SettingsChange(Project& project, bool replaceDamaged);
     SettingsChange(const SettingsChange&) = delete;
     SettingsChange& operator=(const SettingsChange&) = delete;
 
-    // After the command saved `saved`: refused at the folder, naming the files that do not read
-    // back (they are then put back as they were).
-    void Confirm(CORQLogDataManager& saved);
-
-    // The dialog ended without a change (refused what it was given, or was cancelled): refused
-    // at the folder, with what the dialog said. Every settings command reports it so.
-    [[noreturn]] void RefuseUnchanged(const std::string& what, const std::vector<CString>& dialogTexts) const;
+    // After the command saved: commits, and refuses with the commit's reason (naming the file)
+    // when it could not; then checks that the settings read back.
+    void Confirm();
+    // The dialog was not confirmed: refuses, quoting what it said; nothing is saved.
+    void RefuseUnchanged(const std::string& what, const std::vector<CString>& dialogTexts) const;
 
 private:
     // False when a file could not be put back.
-    bool Restore() const;
+    bool Restore(const std::vector<std::string>& replaced) const;
 
-    std::filesystem::path m_settingsFolder;
-    std::filesystem::path m_firstCreated;
+    Project& m_project;
     std::map<std::filesystem::path, std::string> m_filesBefore;
-    bool m_confirmed = false;
+    CommitScope m_scope;
 };
 
 }  // namespace orqlog

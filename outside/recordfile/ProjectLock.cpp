@@ -53,6 +53,7 @@ bool ProjectLock::Acquire(const std::filesystem::path& lockFile, int waitMillise
 {
     Release();
     m_error.clear();
+    m_busy = false;
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -63,7 +64,9 @@ bool ProjectLock::Acquire(const std::filesystem::path& lockFile, int waitMillise
     }
     const long long deadline = NowMilliseconds() + waitMilliseconds;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || NowMilliseconds() >= deadline) {
+        const bool busy = errno == EWOULDBLOCK || errno == EINTR;
+        if (!busy || NowMilliseconds() >= deadline) {
+            m_busy = busy;
             const std::string holder = HolderOf(fd);
             m_error = "The project is in use by " +
                       (holder.empty() ? "another process" : "process " + holder) + " (lock " +

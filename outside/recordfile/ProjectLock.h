@@ -22,8 +22,12 @@ public:
     void Release();
     bool IsHeld() const { return m_fd >= 0; }
     const std::string& Error() const { return m_error; }
+    // After a failed Acquire: whether another holder kept the lock, rather than the lock file
+    // being impossible to open (a folder in its place, a read-only project).
+    bool WasBusy() const { return m_busy; }
 
 private:
     int m_fd = -1;
     std::string m_error;
+    bool m_busy = false;
 };

@@ -7,22 +7,23 @@ namespace settings {
 
 namespace {
 
+// Stratigraphy first, then correlation, perforation, display and export, as a geologist meets them.
 constexpr std::array<CatalogueEntry, 15> kCatalogue = {{
-    {"AutoManager.cfg", "standard and compare wells of automatic stratification"},
-    {"CompareWellData.cfg", "compare-well correlation records"},
-    {"ExportPetrelWellData.cfg", "last settings of the LAS export"},
-    {"FractureParam.cfg", "fracture parameters"},
-    {"GradeManager.cfg", "grade levels"},
-    {"GroupData.cfg", "well groups for cross-sections"},
-    {"ORQLogData.cfg", "manager settings and treatment schemes"},
-    {"PointSymbolType.cfg", "point symbols"},
+    {"GradeManager.cfg", "grade levels of oil groups, sub-layers, units"},
+    {"ORQLogData.cfg", "grades the project works at; treatment schemes"},
     {"SandGroup.cfg", "sand groups"},
-    {"SegmentSymbolType.cfg", "segment symbols"},
-    {"ShootParDQ9.cfg", "DQ9 perforation sheets"},
-    {"ShootParDQTT.cfg", "DQTT perforation sheet"},
-    {"StandardStratum.cfg", "standard strata"},
-    {"TextData.cfg", "depth text annotations"},
-    {"WellColumnManager.cfg", "well header columns"},
+    {"StandardStratum.cfg", "standard strata of each well"},
+    {"AutoManager.cfg", "wells for trend-surface stratification"},
+    {"CompareWellData.cfg", "main wells and the wells compared with them"},
+    {"GroupData.cfg", "well groups and the wells picked in them"},
+    {"ShootParDQ9.cfg", "perforation designs, DQ9 sheet"},
+    {"ShootParDQTT.cfg", "perforation designs, DQTT sheet"},
+    {"FractureParam.cfg", "fracturing sand and slot per layer"},
+    {"TextData.cfg", "notes on depth intervals of wells"},
+    {"PointSymbolType.cfg", "point symbols"},
+    {"SegmentSymbolType.cfg", "interval symbols"},
+    {"WellColumnManager.cfg", "log plot headers: logging, casing, mud"},
+    {"ExportPetrelWellData.cfg", "last choices of the LAS export"},
 }};
 
 }  // namespace

@@ -49,13 +49,15 @@ TEST(CommandLineTest, UsageErrorsNameTheArgumentShowTheUsageAndExit2)
          info},
         {{"sand-groups", "nowhere", "--none=yes"},
          "orqlog: --none: the option takes no value\n",
-         "usage: orqlog sand-groups PROJECT [--grade N] [--set NAME... | --none] [--encoding gbk]\n"},
+         "usage: orqlog sand-groups PROJECT [--grade N] [--set NAME... | --none] [--force] [--encoding "
+         "gbk]\n"},
         {{"sand-groups", "nowhere", "--grade", "1.5", "--none"},
          "orqlog: --grade: takes a grade from 0 to 4, not \"1.5\"\n",
-         "usage: orqlog sand-groups PROJECT [--grade N] [--set NAME... | --none] [--encoding gbk]\n"},
+         "usage: orqlog sand-groups PROJECT [--grade N] [--set NAME... | --none] [--force] [--encoding "
+         "gbk]\n"},
         {{"grades", "nowhere", "--set", "A=1", "B=2", "A=3"},
          "orqlog: --set: unit kind A is given more than once\n",
-         "usage: orqlog grades PROJECT [--set UNIT=LEVEL...] [--encoding gbk]\n"},
+         "usage: orqlog grades PROJECT [--set UNIT=LEVEL... [--force]] [--encoding gbk]\n"},
         {{"info"}, "orqlog: info: needs more arguments\n", info},
         {{"info", "a", "b"}, "orqlog: info: takes fewer arguments\n", info},
         {{"peak", "nowhere", "W", "GR", "1001", "1000"}, "orqlog: TOP: 1001 lies below BOTTOM 1000\n", peak},

@@ -87,7 +87,9 @@ TEST_F(ProjectCommandTest, InfoListsWhatEachSettingsFileHolds)
         << result.out;
     EXPECT_TRUE(lineWith("GradeManager.cfg").ends_with("GradeManager.cfg          absent")) << result.out;
     EXPECT_TRUE(lineWith("SandGroup.cfg").starts_with("  sand groups ")) << result.out;
-    EXPECT_TRUE(lineWith("SandGroup.cfg").ends_with("SandGroup.cfg             present")) << result.out;
+    EXPECT_TRUE(lineWith("SandGroup.cfg")
+                    .ends_with("SandGroup.cfg             damaged: is empty where records should be"))
+        << result.out;
 }
 
 TEST_F(ProjectCommandTest, GbkFilesNeedTheEncodingOption)
@@ -241,7 +243,8 @@ TEST_F(ProjectCommandTest, NamesThatFillTheirFieldsStayApart)
                                          otherName + ",0," + otherChineseName + ",,1010,10\n" + otherName +
                                          ",1," + kFullChineseName + "," + otherChineseName + ",1010,5\n");
     std::ostringstream warnings;
-    orqlog::Project loaded(Root(), orqlog::TextEncoding::Utf8, orqlog::LogCurves::Skip, warnings);
+    orqlog::Project loaded(Root(), orqlog::TextEncoding::Utf8, orqlog::LogCurves::Skip,
+                           orqlog::ProjectAccess::Read, warnings);
     CWellDataManager& database = loaded.Database();
     ASSERT_EQ(database.GetWellPosition()->GetDataCount(), 2);
     EXPECT_EQ(database.GetStratumCount(0), 2);

@@ -37,12 +37,22 @@ protected:
         args.insert(args.begin() + 1, m_project.Root().string());
         return RunOrqlog(args);
     }
-    bool HasSettings() const { return std::filesystem::exists(m_project.Root() / "Log"); }
+    // Whether anything but the project lock, which a change takes before it loads, was written.
+    bool HasSettings() const
+    {
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(m_project.Root() / "Log" / "Sys", error)) {
+            if (entry.path().filename() != "project.lock") return true;
+        }
+        return false;
+    }
     // Every settings file with its bytes.
     std::map<std::string, std::string> SettingsFiles() const
     {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(m_project.Root() / "Log" / "Sys")) {
+            if (!entry.is_regular_file() || entry.path().filename() == "project.lock") continue;
             std::ifstream file(entry.path(), std::ios::binary);
             files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(file), {});
         }
@@ -136,13 +146,15 @@ TEST_F(SettingsCommandsTest, SandGroupsSetTicksTheNamedStrataAndSaves)
     EXPECT_EQ(Run({"sand-groups"}).out, U8(u8"sand-group grade 1 (二级)\nsand groups: none\n"));
 }
 
-// The library's saves cannot report a failure; the commands find it by loading the project
-// again, and put the settings files back as they were.
-TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommandAndStayAsTheyWere)
+// A settings file that cannot be read whole is never saved over without --force: the save
+// would replace what is left of it. With --force the damaged file is kept beside the new one; a
+// folder in a file's place is no file to keep, and stays refused.
+TEST_F(SettingsCommandsTest, DamagedSettingsAreReplacedOnlyWithForceAndThenKeptAside)
 {
     ASSERT_EQ(Run({"sand-groups", "--set", U8(u8"萨一1")}).status, 0);
+    ASSERT_EQ(Run({"grades", "--set", U8(u8"单元=三级")}).status, 0);
     struct Case {
-        const char* blocked;
+        const char* damaged;
         std::vector<std::string> args;
     };
     const Case cases[] = {
@@ -151,18 +163,47 @@ TEST_F(SettingsCommandsTest, SettingsThatCannotBeSavedFailTheCommandAndStayAsThe
         {"SandGroup.cfg", {"sand-groups", "--set", U8(u8"萨二1")}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.blocked);
-        const std::filesystem::path blocked = m_project.SettingsFile(c.blocked);
-        std::filesystem::remove(blocked);
+        SCOPED_TRACE(c.damaged);
+        const std::filesystem::path file = m_project.SettingsFile(c.damaged);
+        std::string bytes = SettingsFiles().at(c.damaged);
+        bytes.resize(bytes.size() / 2);
+        orqlog::test::WriteFile(file, bytes);
         const std::map<std::string, std::string> before = SettingsFiles();
-        std::filesystem::create_directories(blocked);  // a folder where the file should go
-        const Outcome result = Run(c.args);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_TRUE(Contains(result.err, std::string("the settings could not be saved: ") + c.blocked))
-            << result.err;
-        EXPECT_TRUE(Contains(result.err, "the settings files are as they were")) << result.err;
-        std::filesystem::remove(blocked);
+
+        const Outcome refused = Run(c.args);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(Contains(refused.err, std::string("damaged settings: ") + c.damaged + " is cut short"))
+            << refused.err;
+        EXPECT_TRUE(Contains(refused.err, "Give --force")) << refused.err;
         EXPECT_EQ(SettingsFiles(), before);
+
+        std::vector<std::string> forced = c.args;
+        forced.push_back("--force");
+        const Outcome saved = Run(forced);
+        EXPECT_EQ(saved.status, 0) << saved.err;
+        std::vector<std::string> keptAside;
+        for (const auto& [name, content] : SettingsFiles()) {
+            if (!name.starts_with(std::string(c.damaged) + ".damaged-")) continue;
+            keptAside.push_back(name);
+            EXPECT_EQ(content, bytes);
+            std::filesystem::remove(file.parent_path() / name);
+        }
+        EXPECT_EQ(keptAside.size(), 1u);
+        EXPECT_EQ(Run({"info"}).out.find("damaged"), std::string::npos) << "what was saved reads whole";
+    }
+
+    const std::filesystem::path blocked = m_project.SettingsFile("SandGroup.cfg");
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directories(blocked);
+    const std::map<std::string, std::string> before = SettingsFiles();
+    for (const bool force : {false, true}) {
+        std::vector<std::string> args = {"sand-groups", "--set", U8(u8"萨一1")};
+        if (force) args.push_back("--force");
+        const Outcome refused = Run(args);
+        EXPECT_EQ(refused.status, 1) << force;
+        EXPECT_TRUE(Contains(refused.err, "SandGroup.cfg is not a regular file")) << refused.err;
+        EXPECT_EQ(SettingsFiles(), before);
+        EXPECT_TRUE(std::filesystem::is_directory(blocked));
     }
 }
 

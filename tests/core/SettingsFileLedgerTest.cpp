@@ -77,7 +77,7 @@ TEST_F(SettingsFileLedgerTest, LoadRecordsEveryFileWithItsStateDescriptionAndFin
     ASSERT_NE(grades, nullptr);
     EXPECT_EQ(grades->state, RecordFileState::Absent);
     EXPECT_FALSE(grades->fingerprint);
-    EXPECT_STREQ(grades->description, "grade levels");
+    EXPECT_STREQ(grades->description, "grade levels of oil groups, sub-layers, units");
     const SettingsFileLedger::Entry* sandGroups = ledger.Find("SandGroup.cfg");
     ASSERT_NE(sandGroups, nullptr);
     EXPECT_STREQ(sandGroups->description, "sand groups");
@@ -88,7 +88,8 @@ TEST_F(SettingsFileLedgerTest, LoadRecordsEveryFileWithItsStateDescriptionAndFin
               (ContentFingerprint{bytes.size(), Crc32c({reinterpret_cast<const unsigned char*>(bytes.data()),
                                                         bytes.size()})}));
     ASSERT_NE(ledger.Find("ORQLogData.cfg"), nullptr);
-    EXPECT_STREQ(ledger.Find("ORQLogData.cfg")->description, "manager settings and treatment schemes");
+    EXPECT_STREQ(ledger.Find("ORQLogData.cfg")->description,
+                 "grades the project works at; treatment schemes");
     // Every file the load read is listed once, in the order it was read.
     std::vector<std::string> names;
     for (const auto& entry : ledger.Entries()) names.push_back(entry.fileName);
@@ -96,7 +97,7 @@ TEST_F(SettingsFileLedgerTest, LoadRecordsEveryFileWithItsStateDescriptionAndFin
               std::find(names.begin(), names.end(), "SandGroup.cfg"));
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_FALSE(root.GetSettingsFiles().HasDamage());
-    EXPECT_STREQ(settings::DescribeFile("StandardStratum.cfg"), "standard strata");
+    EXPECT_STREQ(settings::DescribeFile("StandardStratum.cfg"), "standard strata of each well");
 }
 
 TEST_F(SettingsFileLedgerTest, EveryDamagedSandGroupFileIsNamedAsSuch)
