@@ -139,7 +139,7 @@ void MoveReadings(LasCurve& curve, const LasFile& las, double scale, CWellLogCol
     } else {
         for (std::size_t row = 0; row < depths.size(); ++row) add(row);
     }
-    std::vector<double>().swap(curve.values);
+    LasValues().swap(curve.values);
 }
 
 void MoveCurves(LasFile& las, const std::vector<std::string>& names, TextEncoding encoding, CWellLog& log,
