@@ -32,6 +32,7 @@ inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 // 64 bits hold wraps, which the caller's digit count refuses.
 inline void AppendDigits(const char*& at, const char* const end, std::uint64_t& mantissa)
 {
+    static_assert(std::endian::native == std::endian::little, "the first byte of a chunk must be its lowest");
     while (end - at >= 8) {
         std::uint64_t chunk = 0;
         std::memcpy(&chunk, at, sizeof chunk);
