@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         for (const orqlog::LasCurve& curve : result.File().curves) {
-            if (curve.samples.size() > result.File().depths.size()) std::abort();
+            if (curve.values.size() != result.File().depths.size()) std::abort();
         }
     }
     return 0;

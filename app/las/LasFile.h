@@ -1,24 +1,30 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "las/HugePageAllocator.h"
+
 namespace orqlog {
 
-// One reading of a curve: the depth as written in the file and the value there.
-struct LasSample {
-    double depth = 0;
-    double value = 0;
-};
+// A curve keeps a NaN where the file gives its NULL value: the number rule refuses "nan", so no
+// reading the file really holds can be mistaken for one that is missing.
+inline constexpr double kMissingReading = std::numeric_limits<double>::quiet_NaN();
+inline bool IsMissingReading(double value) { return std::isnan(value); }
 
-// A log curve of a LAS file. Samples holding the file's NULL value are left out, so a curve
-// keeps only the depths where it was measured, in file order.
+// A curve's values, one per row: the bulk of a loaded file.
+using LasValues = std::vector<double, HugePageAllocator<double>>;
+
+// A log curve of a LAS file: one value per row of the file's depths, so a depth is held once
+// however many curves share it.
 struct LasCurve {
     std::string mnemonic;  // unique within the file, the index curve's included
     std::string unit;
     std::string description;
-    int line = 0;  // the line of the ~C section that lists the curve
-    std::vector<LasSample> samples;
+    int line = 0;      // the line of the ~C section that lists the curve
+    LasValues values;  // at LasFile::depths[i]; kMissingReading where NULL
 };
 
 // What the host takes from a LAS file: the well it belongs to and its curves. Text fields keep

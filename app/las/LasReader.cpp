@@ -324,7 +324,7 @@ private:
         const std::size_t byBytes = bytesLeft / (2 * m_row.size());
         const std::size_t rows = std::min(byFirstLine + byFirstLine / 16 + 1, byBytes);
         m_file.depths.reserve(rows);
-        for (LasCurve& curve : m_file.curves) curve.samples.reserve(rows);
+        for (LasCurve& curve : m_file.curves) curve.values.reserve(rows);
     }
 
     // The next line of the data section that holds data, or false at the end. Blank and comment
@@ -442,7 +442,7 @@ private:
         m_previousRowLine = line;
         for (std::size_t i = 0; i < m_file.curves.size(); ++i) {
             const double value = m_row[i + 1];
-            if (value != m_file.nullValue) m_file.curves[i].samples.push_back({depth, value});
+            m_file.curves[i].values.push_back(value == m_file.nullValue ? kMissingReading : value);
         }
         return std::nullopt;
     }

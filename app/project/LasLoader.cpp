@@ -122,28 +122,31 @@ std::optional<std::vector<std::string>> ColumnNames(const LasFile& las, const st
     return std::nullopt;
 }
 
-// The samples go into the column and leave the curve at once, so a file's curves are held
+// The readings go into the column and leave the curve at once, so a file's curves are held
 // twice only one curve at a time.
-void MoveSamples(LasCurve& curve, bool descending, double scale, CWellLogColumn& column)
+void MoveReadings(LasCurve& curve, const LasFile& las, double scale, CWellLogColumn& column)
 {
-    column.ReserveData(column.GetDataCount() + static_cast<int>(curve.samples.size()));
-    // The column keeps its depths ascending, so samples given deepest first would each go to the
+    const std::vector<double>& depths = las.depths;
+    const auto readings = std::count_if(curve.values.begin(), curve.values.end(),
+                                        [](double value) { return !IsMissingReading(value); });
+    column.ReserveData(column.GetDataCount() + static_cast<int>(readings));
+    const auto add = [&](std::size_t row) {
+        if (!IsMissingReading(curve.values[row])) column.AddValue(depths[row] * scale, curve.values[row]);
+    };
+    // The column keeps its depths ascending, so rows given deepest first would each go to the
     // front; taking them in reverse appends instead.
-    const auto add = [&](const LasSample& sample) { column.AddValue(sample.depth * scale, sample.value); };
-    if (descending) {
-        std::for_each(curve.samples.rbegin(), curve.samples.rend(), add);
+    if (las.DepthsDecrease()) {
+        for (std::size_t row = depths.size(); row-- > 0;) add(row);
     } else {
-        std::for_each(curve.samples.begin(), curve.samples.end(), add);
+        for (std::size_t row = 0; row < depths.size(); ++row) add(row);
     }
-    std::vector<LasSample>().swap(curve.samples);
+    LasValues().swap(curve.values);
 }
 
 void MoveCurves(LasFile& las, const std::vector<std::string>& names, TextEncoding encoding, CWellLog& log,
                 CWellLogTypeManager& types)
 {
     const double scale = IsFeet(las.depthUnit) ? kMetresPerFoot : 1.0;
-    const bool descending = las.DepthsDecrease();
-    std::vector<double>().swap(las.depths);
     for (std::size_t i = 0; i < las.curves.size(); ++i) {
         LasCurve& curve = las.curves[i];
         const char* const name = names[i].c_str();
@@ -152,7 +155,7 @@ void MoveCurves(LasFile& las, const std::vector<std::string>& names, TextEncodin
         column.SetHead(name);
         column.SetType(name);
         column.SetUnit(unit.c_str());
-        MoveSamples(curve, descending, scale, column);
+        MoveReadings(curve, las, scale, column);
         if (types.GetUnitByType(name).IsEmpty()) types.SetUnitByType(name, unit.c_str());
     }
 }

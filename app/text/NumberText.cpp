@@ -20,7 +20,7 @@ NumberReading ParseNumber(std::string_view text)
     const char* const first = number_text::SkipPlus(text.data(), end);
     if (!first) return {0.0, NumberFault::NotANumber};
     NumberReading reading;
-    if (number_text::ScanShortDecimal(first, end, reading.value) == end) return reading;
+    if (number_text::ScanExactDecimal(first, end, reading.value) == end) return reading;
     const auto [stop, error] = std::from_chars(first, end, reading.value, std::chars_format::general);
     if (error == std::errc::invalid_argument || stop != end) return {0.0, NumberFault::NotANumber};
     if (error == std::errc::result_out_of_range) return {0.0, NumberFault::OutOfRange};

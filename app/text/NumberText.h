@@ -51,7 +51,7 @@ inline NumberToken ParseLeadingNumber(std::string_view text)
     const char* const end = begin + text.size();
     if (const char* first = number_text::SkipPlus(begin, end)) {
         double value = 0.0;
-        const char* const stop = number_text::ScanShortDecimal(first, end, value);
+        const char* const stop = number_text::ScanExactDecimal(first, end, value);
         if (stop && (stop == end || number_text::EndsToken(*stop))) {
             return {{value, NumberFault::None}, static_cast<std::size_t>(stop - begin)};
         }

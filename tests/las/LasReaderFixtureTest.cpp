@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LasTestSupport.h"
@@ -62,29 +63,20 @@ TEST_P(LasFixtureTest, ReadsHeaderCurvesAndData)
     EXPECT_EQ(las.depths.front(), expected.firstDepth);
     EXPECT_EQ(las.depths.back(), expected.lastDepth);
 
-    // Every sample sits at a depth of the file, in file order.
+    // Every curve has a place for each row, and no NULL reading passes for a value.
     for (const LasCurve& curve : las.curves) {
-        ASSERT_LE(curve.samples.size(), las.depths.size()) << curve.mnemonic;
-        std::size_t row = 0;
-        for (const LasSample& sample : curve.samples) {
-            while (row < las.depths.size() && las.depths[row] != sample.depth) ++row;
-            ASSERT_LT(row, las.depths.size()) << curve.mnemonic << " at " << sample.depth;
-            EXPECT_NE(sample.value, las.nullValue) << curve.mnemonic;
-            ++row;
-        }
+        ASSERT_EQ(curve.values.size(), las.depths.size()) << curve.mnemonic;
+        for (const double value : curve.values) EXPECT_NE(value, las.nullValue) << curve.mnemonic;
     }
 
-    const LasCurve& spot = CurveNamed(las, expected.spotCurve);
-    bool spotFound = false;
-    for (const LasSample& sample : spot.samples) {
-        if (sample.depth != expected.spotDepth) continue;
-        EXPECT_DOUBLE_EQ(sample.value, expected.spotValue);
-        spotFound = true;
-    }
-    EXPECT_TRUE(spotFound) << expected.spotCurve << " at " << expected.spotDepth;
+    const auto spot = Pairs(las, CurveNamed(las, expected.spotCurve));
+    const auto atSpot = std::find_if(spot.begin(), spot.end(),
+                                     [&](const auto& sample) { return sample.first == expected.spotDepth; });
+    ASSERT_NE(atSpot, spot.end()) << expected.spotCurve << " at " << expected.spotDepth;
+    EXPECT_DOUBLE_EQ(atSpot->second, expected.spotValue);
 
     if (expected.sparseCurve) {
-        EXPECT_EQ(CurveNamed(las, expected.sparseCurve).samples.size(), expected.sparseSamples);
+        EXPECT_EQ(Pairs(las, CurveNamed(las, expected.sparseCurve)).size(), expected.sparseSamples);
     }
 }
 
@@ -191,11 +183,13 @@ TEST(LasFixtureNullTest, LeavesOutNullSamplesOfAKansasWell)
     const LasReadResult result = ReadLasFile(LasDataFile("1001178549.las"), TextEncoding::Utf8);
     ASSERT_TRUE(result.IsOk()) << Why(result);
     // The first 13 curves of this well hold nothing but NULL; MEL1 and ME too.
-    EXPECT_TRUE(CurveNamed(result.File(), "GSGR").samples.empty());
-    EXPECT_TRUE(CurveNamed(result.File(), "DLTN").samples.empty());
-    EXPECT_TRUE(CurveNamed(result.File(), "ME").samples.empty());
-    EXPECT_EQ(CurveNamed(result.File(), "IDSP").samples.size(), 5u);
-    EXPECT_EQ(CurveNamed(result.File(), "IDSP").samples.back().value, 93.2671);
+    const LasFile& las = result.File();
+    EXPECT_TRUE(Pairs(las, CurveNamed(las, "GSGR")).empty());
+    EXPECT_TRUE(Pairs(las, CurveNamed(las, "DLTN")).empty());
+    EXPECT_TRUE(Pairs(las, CurveNamed(las, "ME")).empty());
+    const auto idsp = Pairs(las, CurveNamed(las, "IDSP"));
+    ASSERT_EQ(idsp.size(), 5u);
+    EXPECT_EQ(idsp.back().second, 93.2671);
 }
 
 }  // namespace

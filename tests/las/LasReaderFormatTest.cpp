@@ -69,14 +69,15 @@ TEST(LasFormatTest, WrappedAndUnwrappedGiveTheSameCurves)
     ASSERT_EQ(unwrapped.curves.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(wrapped.curves[i].mnemonic, unwrapped.curves[i].mnemonic);
-        EXPECT_EQ(Pairs(wrapped.curves[i]), Pairs(unwrapped.curves[i])) << unwrapped.curves[i].mnemonic;
+        EXPECT_EQ(Pairs(wrapped, wrapped.curves[i]), Pairs(unwrapped, unwrapped.curves[i]))
+            << unwrapped.curves[i].mnemonic;
     }
 
     using Samples = std::vector<std::pair<double, double>>;
     EXPECT_EQ(unwrapped.depths, (std::vector<double>{1000.0, 1000.5, 1001.0}));
-    EXPECT_EQ(Pairs(unwrapped.curves[0]), (Samples{{1000.0, 50.5}, {1001.0, 52}}));
-    EXPECT_EQ(Pairs(unwrapped.curves[1]), (Samples{{1000.0, -10}, {1000.5, -11}}));
-    EXPECT_EQ(Pairs(unwrapped.curves[2]), (Samples{{1000.0, 2.5}, {1000.5, 2.6}, {1001.0, 10}}));
+    EXPECT_EQ(Pairs(unwrapped, unwrapped.curves[0]), (Samples{{1000.0, 50.5}, {1001.0, 52}}));
+    EXPECT_EQ(Pairs(unwrapped, unwrapped.curves[1]), (Samples{{1000.0, -10}, {1000.5, -11}}));
+    EXPECT_EQ(Pairs(unwrapped, unwrapped.curves[2]), (Samples{{1000.0, 2.5}, {1000.5, 2.6}, {1001.0, 10}}));
 }
 
 // Replaces every LF of the text with the given line end.
@@ -102,7 +103,7 @@ TEST(LasFormatTest, TakesAnyLineEndAByteOrderMarkAndADosEndMark)
         EXPECT_EQ(las.depths, expected.depths);
         ASSERT_EQ(las.curves.size(), 3u);
         EXPECT_EQ(las.curves[2].unit, "OHMM");
-        EXPECT_EQ(Pairs(las.curves[2]), Pairs(expected.curves[2]));
+        EXPECT_EQ(Pairs(las, las.curves[2]), Pairs(expected, expected.curves[2]));
     }
 }
 
@@ -150,8 +151,8 @@ TEST(LasFormatTest, ReadsLooselyWrittenHeaders)
     EXPECT_EQ(las.curves[1].unit, "");
     EXPECT_EQ(las.curves[1].description, "photo-electric factor");
     using Samples = std::vector<std::pair<double, double>>;
-    EXPECT_EQ(Pairs(las.curves[0]), (Samples{{1201.0, 75}, {1201.5, 80}}));
-    EXPECT_EQ(Pairs(las.curves[1]), (Samples{{1200.5, 3.25}, {1201.5, 3}}));
+    EXPECT_EQ(Pairs(las, las.curves[0]), (Samples{{1201.0, 75}, {1201.5, 80}}));
+    EXPECT_EQ(Pairs(las, las.curves[1]), (Samples{{1200.5, 3.25}, {1201.5, 3}}));
 }
 
 TEST(LasFormatTest, TakesTheWellNameFromWhereTheVersionPutsIt)
@@ -189,7 +190,7 @@ TEST(LasFormatTest, FallsBackForUnitsAndNullValue)
     EXPECT_EQ(las.depthUnit, "FT");
     EXPECT_EQ(las.nullValue, -999.25);
     ASSERT_EQ(las.curves.size(), 1u);
-    EXPECT_EQ(Pairs(las.curves[0]), (std::vector<std::pair<double, double>>{{100.5, 60}}));
+    EXPECT_EQ(Pairs(las, las.curves[0]), (std::vector<std::pair<double, double>>{{100.5, 60}}));
 }
 
 TEST(LasFormatTest, TakesDepthsRunningEitherWay)
@@ -210,7 +211,7 @@ TEST(LasFormatTest, TakesDepthsRunningEitherWay)
         EXPECT_EQ(las.depths, c.depths) << c.rows.back();
         EXPECT_EQ(las.DepthsDecrease(), c.decrease) << c.rows.back();
         ASSERT_EQ(las.curves.size(), 1u);
-        EXPECT_EQ(las.curves[0].samples.front().depth, c.depths.front()) << c.rows.back();
+        EXPECT_EQ(Pairs(las, las.curves[0]).front().first, c.depths.front()) << c.rows.back();
     }
 }
 
@@ -221,7 +222,7 @@ TEST(LasFormatTest, MnemonicsThatDifferInCaseAreTwoCurves)
     ASSERT_EQ(las.curves.size(), 2u);
     EXPECT_EQ(las.curves[0].line, 8);
     EXPECT_EQ(las.curves[1].line, 9);
-    EXPECT_EQ(Pairs(las.curves[1]), (std::vector<std::pair<double, double>>{{1000, 2}}));
+    EXPECT_EQ(Pairs(las, las.curves[1]), (std::vector<std::pair<double, double>>{{1000, 2}}));
 }
 
 TEST(LasFormatTest, TakesVeryLongDataLines)
@@ -237,7 +238,7 @@ TEST(LasFormatTest, TakesVeryLongDataLines)
     text.pop_back();
     const LasFile las = ParseOk(text);  // no line end after the last line
     ASSERT_EQ(las.curves.size(), static_cast<std::size_t>(kCurves));
-    EXPECT_EQ(Pairs(las.curves.back()), (std::vector<std::pair<double, double>>{{1000, kCurves - 0.5}}));
+    EXPECT_EQ(Pairs(las, las.curves.back()), (std::vector<std::pair<double, double>>{{1000, kCurves - 0.5}}));
 }
 
 TEST(LasFormatTest, EveryCutOfAFileIsReadOrRefusedWithALineInside)

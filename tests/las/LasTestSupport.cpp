@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orqlog::test {
+
+std::vector<std::pair<double, double>> Pairs(const LasFile& file, const LasCurve& curve)
+{
+    EXPECT_EQ(curve.values.size(), file.depths.size()) << curve.mnemonic;
+    std::vector<std::pair<double, double>> pairs;
+    for (std::size_t row = 0; row < std::min(curve.values.size(), file.depths.size()); ++row) {
+        if (!IsMissingReading(curve.values[row])) pairs.emplace_back(file.depths[row], curve.values[row]);
+    }
+    return pairs;
+}
 
 const LasCurve& CurveNamed(const LasFile& file, const std::string& mnemonic)
 {

@@ -12,13 +12,9 @@ namespace orqlog::test {
 // The test data folder's LAS files.
 inline std::string LasDataFile(const char* name) { return std::string(ORQ_TEST_DATA_DIR) + "/las/" + name; }
 
-// A curve's samples as (depth, value) pairs, which GoogleTest compares and prints.
-inline std::vector<std::pair<double, double>> Pairs(const LasCurve& curve)
-{
-    std::vector<std::pair<double, double>> pairs;
-    for (const LasSample& sample : curve.samples) pairs.emplace_back(sample.depth, sample.value);
-    return pairs;
-}
+// A curve's readings that are not NULL as (depth, value) pairs, which GoogleTest compares and
+// prints; the depths are the file's, as the curve holds none of its own.
+std::vector<std::pair<double, double>> Pairs(const LasFile& file, const LasCurve& curve);
 
 // The curve with this mnemonic; fails the test when there is none.
 const LasCurve& CurveNamed(const LasFile& file, const std::string& mnemonic);

@@ -206,22 +206,26 @@ TEST_F(LasFolderTest, FileNamesAreUtf8WhateverTheProjectEncoding)
 TEST_F(LasFolderTest, FallingDepthsLoadLikeTheSameRowsRising)
 {
     // Two wells, the same readings: one file from the bottom up (a negative STEP), one from the
-    // top down; many rows, as a file logged upward has them.
+    // top down; many rows, as a file logged upward has them, and now and then a NULL reading.
     constexpr int kRows = 20000;
+    const auto reading = [](int row) {
+        return row % 13 == 5 ? std::string("-999.25") : std::to_string(row % 97);
+    };
     LasTextBuilder rising = LasTextBuilder().Curve("GR.API :");
     LasTextBuilder falling = LasTextBuilder().Curve("GR.API :");
     for (int i = 0; i < kRows; ++i) {
         const double depth = 1000 + i * 0.125;
-        rising.Row(std::to_string(depth) + " " + std::to_string(i % 97));
+        rising.Row(std::to_string(depth) + " " + reading(i));
         const double fallingDepth = 1000 + (kRows - 1 - i) * 0.125;
-        falling.Row(std::to_string(fallingDepth) + " " + std::to_string((kRows - 1 - i) % 97));
+        falling.Row(std::to_string(fallingDepth) + " " + reading(kRows - 1 - i));
     }
     WriteFile(Folder() / "w2.las", rising.Text());
     WriteFile(Folder() / U8(u8"北1-1.las"), falling.Text());
     EXPECT_EQ(Load(), "");
     const Samples fromFalling = Stored("北1-1", "GR");
-    ASSERT_EQ(fromFalling.size(), static_cast<std::size_t>(kRows));
+    ASSERT_EQ(fromFalling.size(), static_cast<std::size_t>(kRows - (kRows + 7) / 13));
     EXPECT_EQ(fromFalling.front(), std::make_pair(1000.0, 0.0));
+    EXPECT_EQ(fromFalling[5], std::make_pair(1000.75, 6.0));  // 1000.625 was NULL
     EXPECT_EQ(fromFalling, Stored("W2", "GR"));
 }
 

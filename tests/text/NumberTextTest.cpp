@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orqlog {
 namespace {
@@ -82,6 +88,80 @@ TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars)
     EXPECT_TRUE(std::signbit(ParseNumber("-0").value));
     EXPECT_EQ(ParseNumber("0.000000000000000000000000001").value, 1e-27);
     EXPECT_EQ(ParseNumber("12345678901234567890").value, 12345678901234567890.0);
+}
+
+// What from_chars makes of a text, as the one rule would take it: nothing when it refuses the
+// text or the value is one the rule refuses.
+std::optional<double> FromChars(std::string_view text)
+{
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(value) || std::fabs(value) >= kNoValueMarker) return std::nullopt;
+    return value;
+}
+
+// Decimal texts of every shape a writer might give: signs, leading zeros, long and short digit
+// strings on either side of the point, exponents in and out of the range of exact powers of
+// ten, and mantissas on both sides of 2^53 and of 19 digits.
+std::vector<std::string> GeneratedDecimals()
+{
+    std::mt19937_64 random(20261212);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + below(10));
+        return text;
+    };
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = below(2) ? "-" : "";
+        text += std::string(static_cast<std::size_t>(below(4) == 0 ? below(4) : 0), '0');
+        text += digits(below(21));
+        if (below(3) != 0) text += "." + digits(below(21));
+        if (below(3) == 0) {
+            text += below(2) ? "e" : "E";
+            const int sign = below(3);
+            text += sign == 0 ? "" : sign == 1 ? "-" : "+";
+            text += std::to_string(below(5) == 0 ? below(400) : below(30));
+        }
+        texts.push_back(text);
+    }
+    const char* const mantissas[] = {
+        "9007199254740991",     "9007199254740992",    "9007199254740993",     "9999999999999999",
+        "18446744073709551615", "9999999999999999999", "10000000000000000000", "1"};
+    for (const char* mantissa : mantissas) {
+        for (int exponent = -25; exponent <= 25; ++exponent) {
+            texts.push_back(std::string(mantissa) + "e" + std::to_string(exponent));
+            texts.push_back("-" + std::string(mantissa) + "e" + std::to_string(exponent));
+            texts.push_back("0." + std::string(mantissa) + "E" + std::to_string(exponent));
+        }
+    }
+    return texts;
+}
+
+// The quick road for common decimals must end at the very bits from_chars gives, and refuse
+// exactly what from_chars and the rule refuse; a token in a line must read as the text alone.
+TEST(NumberTextTest, GeneratedDecimalsReadBitForBitAsFromChars)
+{
+    for (const std::string& text : GeneratedDecimals()) {
+        const std::optional<double> expected = FromChars(text);
+        const NumberReading reading = ParseNumber(text);
+        ASSERT_EQ(static_cast<bool>(reading), expected.has_value()) << text;
+        const NumberToken token = ParseLeadingNumber(text + " 1");
+        ASSERT_EQ(token.length, text.size()) << text;
+        ASSERT_EQ(token.reading.fault, reading.fault) << text;
+        if (!expected) continue;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(reading.value), std::bit_cast<std::uint64_t>(*expected))
+            << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(token.reading.value), std::bit_cast<std::uint64_t>(*expected))
+            << text;
+        if (text.front() != '-') {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(ParseNumber("+" + text).value),
+                      std::bit_cast<std::uint64_t>(*expected))
+                << text;
+        }
+    }
 }
 
 // A reader that walks a line of numbers takes each token up to the next blank or control byte.
