@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "las/HugePageAllocator.h"
-
 namespace orqlog {
 
 // A curve keeps a NaN where the file gives its NULL value: the number rule refuses "nan", so no
@@ -15,7 +13,7 @@ inline constexpr double kMissingReading = std::numeric_limits<double>::quiet_NaN
 inline bool IsMissingReading(double value) { return std::isnan(value); }
 
 // A curve's values, one per row: the bulk of a loaded file.
-using LasValues = std::vector<double, HugePageAllocator<double>>;
+using LasValues = std::vector<double>;
 
 // A log curve of a LAS file: one value per row of the file's depths, so a depth is held once
 // however many curves share it.
