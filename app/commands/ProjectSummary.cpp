@@ -81,6 +81,7 @@ void PrintProjectSummary(Project& project, std::ostream& out)
     } else {
         out << deepest << " (" << Utf8(CWellDataManager::ConvertStratumGradeToStratumType(deepest)) << ")\n";
     }
+    out << "well groups    " << project.Database().GetWellGroupManager()->GetGroupCount() << "\n";
     out << "settings       " << project.SettingsFolder().string() << "\n";
     PrintSettingsFiles(project.SettingsFolder(), out);
 }

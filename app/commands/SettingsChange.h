@@ -16,7 +16,8 @@ namespace orqlog {
 // it was. The library writes settings only into an existing Log/Sys folder, so the change
 // creates it, and it remembers the settings files as they were. The library's saves report
 // nothing, so Confirm loads the settings again into a fresh root, as the next command will,
-// and compares what commands change: grade levels, the root's grades, the sand groups.
+// and compares what commands change: grade levels, the root's grades, the sand groups, the
+// well groups' entries.
 // A change that is never confirmed, or whose files do not read back, puts the files and
 // folders back as they were.
 class SettingsChange {
