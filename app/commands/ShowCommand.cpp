@@ -27,19 +27,20 @@ constexpr ShowTopic kTopics[] = {
 std::string TopicNames()
 {
     std::string names;
-    for (const ShowTopic& topic : kTopics) names += (names.empty() ? "" : ", ") + std::string(topic.name);
+    for (const ShowTopic& topic : kTopics) names.append(names.empty() ? "" : ", ").append(topic.name);
     return names;
 }
 
 std::string Details()
 {
     std::string details =
-        "Prints what the project's settings hold on one topic, as the library reads it.\ntopics:";
+        "The settings are read as the library reads them (entries of wells the project no longer\n"
+        "lists are left out); nothing is written. TOPIC is one of:";
     std::size_t width = 0;
     for (const ShowTopic& topic : kTopics) width = std::max(width, std::string_view(topic.name).size());
     for (const ShowTopic& topic : kTopics) {
         const std::string name = topic.name;
-        details += "\n  " + name + std::string(width - name.size() + 2, ' ') + topic.help;
+        details.append("\n  ").append(name).append(width - name.size() + 2, ' ').append(topic.help);
     }
     return details;
 }
@@ -49,7 +50,8 @@ int RunShow(const ParsedArgs& args, std::ostream& out, std::ostream& err)
     const std::string& name = args.positionals.at(1);
     const auto topic =
         std::ranges::find_if(kTopics, [&](const ShowTopic& known) { return name == known.name; });
-    if (topic == std::end(kTopics)) RefuseArgument(name, "unknown topic; the topics are " + TopicNames());
+    if (topic == std::end(kTopics))
+        RefuseArgument(name, std::string("unknown topic; the topics are ") + TopicNames());
     Project project(args.positionals.at(0), EncodingOf(args), LogCurves::Skip, err);
     topic->print(project.Root(), out);
     return 0;

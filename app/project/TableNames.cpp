@@ -8,7 +8,7 @@ namespace orqlog {
 
 std::string QuotedName(const std::string& gbkName)
 {
-    return "\"" + ToTerminalText(gbkName, TextEncoding::Gbk) + "\"";
+    return std::string("\"") + ToTerminalText(gbkName, TextEncoding::Gbk) + "\"";
 }
 
 const std::string& NameField(const CsvTable& table, const CsvTable::Row& row, int column, const char* what,

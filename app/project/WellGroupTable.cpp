@@ -25,12 +25,12 @@ void LoadWellGroups(const CsvTable& table, CWellDataManager& database)
         const std::string& wellName = NameField(table, row, wellColumn, "well", "well");
         if (wellName.empty()) fail("the well name is empty");
         if (positions.FindData(wellName.c_str()) < 0)
-            fail("well " + QuotedName(wellName) + " is not in wells.csv");
+            fail(std::string("well ") + QuotedName(wellName) + " is not in wells.csv");
         CWellGroup& group = groups.AddWellGroup(groupName.c_str());
         const int before = group.GetWellCount();
         group.AddWell(wellName.c_str());
         if (group.GetWellCount() == before) {
-            fail("well " + QuotedName(wellName) + " is in group " + QuotedName(groupName) +
+            fail(std::string("well ") + QuotedName(wellName) + " is in group " + QuotedName(groupName) +
                  " on an earlier line");
         }
     }

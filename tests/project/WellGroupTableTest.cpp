@@ -81,8 +81,8 @@ TEST_F(WellGroupTableTest, FaultsAreRefusedAtTheirLine)
         {"group,well\nG,A\n,B\n", 3, "the group name is empty"},
         {"group,well\nG,\n", 2, "the well name is empty"},
         {"group,well\nG,A\nH,A\nG,A\n", 4, "well \"A\" is in group \"G\" on an earlier line"},
-        {"group,well\n" + longName + ",A\n", 2,
-         "group name \"" + longName +
+        {std::string("group,well\n") + longName + ",A\n", 2,
+         std::string("group name \"") + longName +
              "\" is longer than the 63 bytes a group name can hold (it takes 64 in GBK)"},
         {"group\nG\n", 1, "the header has no column \"well\""},
         {"group,well\nG,A,B\n", 2, "expected 2 fields as in the header, found 3"},
