@@ -37,6 +37,7 @@ protected:
     {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(m_project.Root() / "Log" / "Sys")) {
+            if (!entry.is_regular_file()) continue;
             std::ifstream file(entry.path(), std::ios::binary);
             files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(file), {});
         }
@@ -85,6 +86,23 @@ TEST_F(GroupsCommandTest, CheckOfABadTableChangesNothing)
     const Outcome refused = Run("groups", {"--check"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(Contains(refused.err, "groups.csv:18: the group name is empty")) << refused.err;
+    EXPECT_EQ(SettingsFiles(), before);
+}
+
+// The library's save reports nothing; reading the settings back tells that the groups were
+// not saved, and the files written beside them are taken back.
+TEST_F(GroupsCommandTest, CheckThatCannotSaveTheGroupsIsRefusedAndUndone)
+{
+    const fs::path groupData = m_project.Root() / "Log" / "Sys" / "GroupData.cfg";
+    fs::remove(groupData);
+    fs::create_directory(groupData);
+    const auto before = SettingsFiles();
+    const Outcome refused = Run("groups", {"--check"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Contains(refused.err,
+                         "GroupData.cfg does not hold what was confirmed; the settings files are "
+                         "as they were"))
+        << refused.err;
     EXPECT_EQ(SettingsFiles(), before);
 }
 
