@@ -5,6 +5,7 @@ Writes, under examples/north-field/:
   wells.csv   well heads (name, x, y, kelly-bushing elevation), UTF-8
   strata.csv  each well's strata at three grades (oil group, sub-layer, unit), UTF-8
   las/*.las   LAS 2.0 log curves (GR, SP, RT) over the interval of interest
+  groups.csv  well groups for cross-sections (group, well), UTF-8
 
 The field is a gentle anticline; tops follow its shape with small per-well noise, so that
 interpolation between wells has something real to do. The output is deterministic.
@@ -107,6 +108,22 @@ def write_las(path, name, rows):
             f.write(f"{d:9.3f} {gr:9.3f} {sp:9.3f} {rt:9.3f}\n")
 
 
+# Cross-sections through the field: a west-east row, a south-north column and the crest's wells.
+GROUPS = [
+    ("北2东西剖面", [f"北2-{col}" for col in range(1, COLS + 1)]),
+    ("3列南北剖面", [f"北{row}-3" for row in range(1, ROWS + 1)]),
+    ("构造高点井组", ["北3-3", "北3-4", "北4-3", "北4-4"]),
+]
+
+
+def write_groups(path):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("group,well\n")
+        for group, members in GROUPS:
+            for well in members:
+                f.write(f"{group},{well}\n")
+
+
 def main():
     rng = random.Random(20261212)
     os.makedirs(os.path.join(OUT, "las"), exist_ok=True)
@@ -120,6 +137,7 @@ def main():
             for grade, stratum, parent, top, thick in strata:
                 strata_file.write(f"{name},{grade},{stratum},{parent},{top:.2f},{thick:.2f}\n")
             write_las(os.path.join(OUT, "las", f"{name}.las"), name, curves(rng, strata))
+    write_groups(os.path.join(OUT, "groups.csv"))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
-// Arbitrary bytes as a project's tables: up to the first NUL byte they are wells.csv and after
-// it strata.csv; an input without a NUL is strata.csv beside a small fixed wells.csv. Both
-// encodings are tried. Loading must end with a project or a Refusal, never a crash or
-// another kind of failure.
+// Arbitrary bytes as a project's tables: up to the first NUL byte they are wells.csv, after it
+// strata.csv, and after a second NUL groups.csv; an input without a NUL is strata.csv beside a
+// small fixed wells.csv. Both encodings are tried. Loading must end with a project or a Refusal, never a
+// crash or another kind of failure.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = input.find('\0');
     const bool hasWells = split != std::string_view::npos;
     WriteFile(project.Root() / "wells.csv", hasWells ? input.substr(0, split) : kFixedWells);
-    WriteFile(project.Root() / "strata.csv", hasWells ? input.substr(split + 1) : input);
+    const std::string_view rest = hasWells ? input.substr(split + 1) : input;
+    const std::size_t groupsSplit = hasWells ? rest.find('\0') : std::string_view::npos;
+    WriteFile(project.Root() / "strata.csv", rest.substr(0, groupsSplit));
+    std::filesystem::remove(project.Root() / "groups.csv");
+    if (groupsSplit != std::string_view::npos)
+        WriteFile(project.Root() / "groups.csv", rest.substr(groupsSplit + 1));
 
     for (const orqlog::TextEncoding encoding : {orqlog::TextEncoding::Utf8, orqlog::TextEncoding::Gbk}) {
         CWellDataManager database;
@@ -60,6 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     sink = sink + strata->GetData(i)->GetName().str().size();
                 }
             }
+        }
+        CWellGroupManager& groups = *database.GetWellGroupManager();
+        for (int group = 0; group < groups.GetGroupCount(); ++group) {
+            const CWellGroup& members = *groups.GetWellGroup(group);
+            for (int i = 0; i < members.GetWellCount(); ++i)
+                sink = sink + members.GetWellName(i).str().size();
         }
     }
     return 0;

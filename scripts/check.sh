@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh check
 [ $# -gt 0 ] || set -- format tidy
 
-sources() { find src outside app include tests bench fuzz -name '*.cpp' -o -name '*.h' | sort; }
+sources() { find src outside app include tests bench fuzz examples -name '*.cpp' -o -name '*.h' | sort; }
 
 for check in "$@"; do
   case $check in

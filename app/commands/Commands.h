@@ -11,5 +11,7 @@ Command GradesCommand();
 Command SandGroupsCommand();
 Command CurvesCommand();
 Command PeakCommand();
+Command ShowCommand();
+Command GroupsCommand();
 
 }  // namespace orqlog

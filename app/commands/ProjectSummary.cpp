@@ -98,6 +98,7 @@ void PrintProjectSummary(Project& project, std::ostream& out)
     } else {
         out << deepest << " (" << Utf8(CWellDataManager::ConvertStratumGradeToStratumType(deepest)) << ")\n";
     }
+    out << "well groups    " << project.Database().GetWellGroupManager()->GetGroupCount() << "\n";
     out << "settings       " << project.SettingsFolder().string() << "\n";
     PrintSettingsFiles(root, project.SettingsFolder(), out);
 }

@@ -1,5 +1,8 @@
 #include "commands/SettingsChange.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -66,6 +69,25 @@ std::vector<CString> SandGroups(const CORQLogDataManager& root)
     return names;
 }
 
+// Floats are stored as bit copies, so a NaN read from an old file must compare equal to itself.
+bool SameBits(float one, float other)
+{
+    return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+}
+
+bool SameGroupEntries(const CGroupData& saved, const CGroupData& reloaded)
+{
+    return std::equal(saved.GetBeginItr(), saved.GetEndItr(), reloaded.GetBeginItr(), reloaded.GetEndItr(),
+                      [](const GROUPDATA& one, const GROUPDATA& other) {
+                          return one.m_strGroupName == other.m_strGroupName &&
+                                 one.m_vectorOneGroup == other.m_vectorOneGroup &&
+                                 one.m_vectorOneGroupSel == other.m_vectorOneGroupSel &&
+                                 one.m_strFirstName == other.m_strFirstName &&
+                                 SameBits(one.m_fAngle, other.m_fAngle) &&
+                                 SameBits(one.m_fWellDistance, other.m_fWellDistance);
+                      });
+}
+
 // The files that do not give back what `saved` holds.
 std::string Differences(CORQLogDataManager& saved, CORQLogDataManager& reloaded)
 {
@@ -84,6 +106,8 @@ std::string Differences(CORQLogDataManager& saved, CORQLogDataManager& reloaded)
         SandGroups(saved) != SandGroups(reloaded)) {
         add("SandGroup.cfg");
     }
+    if (!SameGroupEntries(*saved.GetGroupDataManager(), *reloaded.GetGroupDataManager()))
+        add("GroupData.cfg");
     return files;
 }
 

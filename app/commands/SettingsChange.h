@@ -17,7 +17,8 @@ class Project;
 // them does. The project must be open for change, so no other process saves in between.
 //
 // Confirm also loads the saved settings into a fresh root, as the next command will, and
-// compares what commands change (grade levels, the root's grades, the sand groups): a file that
+// compares what commands change (grade levels, the root's grades, the sand groups, the well
+// groups' entries): a file that
 // does not give back what was confirmed is put back as it was, and only the files this commit
 // replaced are touched.
 class SettingsChange {

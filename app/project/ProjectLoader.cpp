@@ -6,31 +6,12 @@
 #include "diagnostics/Refusal.h"
 #include "project/CsvTable.h"
 #include "project/LasLoader.h"
+#include "project/TableNames.h"
+#include "project/WellGroupTable.h"
 #include "welldb/CWellDataManager.h"
 
 namespace orqlog {
 namespace {
-
-std::string Shown(const std::string& gbkText)
-{
-    return "\"" + ToTerminalText(gbkText, TextEncoding::Gbk) + "\"";
-}
-
-// The database keeps names in fixed fields and cuts longer ones, on storing and on look-up
-// alike, so two long names that share their first bytes would silently become one well or
-// stratum. `what` names the field for the message, `kind` what the name stands for.
-const std::string& NameField(const CsvTable& table, const CsvTable::Row& row, int column, const char* what,
-                             const char* kind)
-{
-    const std::string& name = row.fields[static_cast<std::size_t>(column)];
-    if (name.size() > CWellNameText::kCapacity) {
-        RefuseFile(table.Path().string(), row.line,
-                   std::string(what) + " name " + Shown(name) + " is longer than the " +
-                       std::to_string(CWellNameText::kCapacity) + " bytes a " + kind +
-                       " name can hold (it takes " + std::to_string(name.size()) + " in GBK)");
-    }
-    return name;
-}
 
 void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
 {
@@ -43,7 +24,7 @@ void LoadWellHeads(const CsvTable& table, CWellDataManager& database)
         const std::string& wellName = NameField(table, row, name, "well", "well");
         if (wellName.empty()) RefuseFile(table.Path().string(), row.line, "the well name is empty");
         if (positions.FindData(wellName.c_str()) >= 0) {
-            RefuseFile(table.Path().string(), row.line, "well " + Shown(wellName) + " is listed twice");
+            RefuseFile(table.Path().string(), row.line, "well " + QuotedName(wellName) + " is listed twice");
         }
         WELLPOSITION record;
         record.SetName(wellName.c_str());
@@ -62,7 +43,7 @@ int ParseGrade(const CsvTable& table, const CsvTable::Row& row, int column)
     const int grade = CWellDataManager::ConvertStratumTypeToStratumGrade(text.c_str());
     if (grade < 0) {
         RefuseFile(table.Path().string(), row.line,
-                   "grade " + Shown(text) + " is neither 0 to 4 nor one of the five level texts");
+                   "grade " + QuotedName(text) + " is neither 0 to 4 nor one of the five level texts");
     }
     return grade;
 }
@@ -105,7 +86,7 @@ StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const
     result.well = &well;
     result.wellIndex =
         previous != nullptr && *previous->well == well ? previous->wellIndex : wells.FindData(well.c_str());
-    if (result.wellIndex < 0) fail("well " + Shown(well) + " is not in wells.csv");
+    if (result.wellIndex < 0) fail("well " + QuotedName(well) + " is not in wells.csv");
     result.grade = ParseGrade(table, row, columns.grade);
     const std::string& name = NameField(table, row, columns.stratum, "stratum", "stratum");
     result.name = &name;
@@ -113,10 +94,10 @@ StratumRow ReadStratumRow(const CsvTable& table, const CsvTable::Row& row, const
     const std::string& parent = NameField(table, row, columns.parent, "parent", "stratum");
     result.parent = &parent;
     if (result.grade == 0 && !parent.empty()) {
-        fail("grade 0 strata have no parent; leave the parent of " + Shown(name) + " empty");
+        fail("grade 0 strata have no parent; leave the parent of " + QuotedName(name) + " empty");
     }
     if (result.grade > 0 && parent.empty()) {
-        fail("stratum " + Shown(name) + " is at grade " + std::to_string(result.grade) +
+        fail("stratum " + QuotedName(name) + " is at grade " + std::to_string(result.grade) +
              " and needs a parent, a stratum of grade " + std::to_string(result.grade - 1));
     }
     result.top = table.Number(row, columns.top);
@@ -137,13 +118,14 @@ void BuildCatalogue(const CsvTable& table, std::vector<StratumRow>& rows, CStrat
                 parentIndex = catalogue.FindStratum(grade - 1, row.parent->c_str());
                 if (parentIndex < 0) {
                     RefuseFile(table.Path().string(), row.line,
-                               "parent " + Shown(*row.parent) + " is not a stratum of the grade above");
+                               "parent " + QuotedName(*row.parent) + " is not a stratum of the grade above");
                 }
             }
             const int index = catalogue.FindStratum(grade, row.name->c_str());
             if (index >= 0 && catalogue.GetParentIndexOfStratum(grade, index) != parentIndex) {
-                RefuseFile(table.Path().string(), row.line,
-                           "stratum " + Shown(*row.name) + " was given another parent on an earlier line");
+                RefuseFile(
+                    table.Path().string(), row.line,
+                    "stratum " + QuotedName(*row.name) + " was given another parent on an earlier line");
             }
             row.catalogueIndex = catalogue.AddStratum(grade, row.name->c_str(), parentIndex);
         }
@@ -203,6 +185,9 @@ void LoadProjectTables(const std::filesystem::path& folder, TextEncoding encodin
 
     const std::filesystem::path strata = folder / "strata.csv";
     if (HasEntry(strata)) LoadStrata(CsvTable::Read(strata, encoding), database);
+
+    const std::filesystem::path groups = folder / "groups.csv";
+    if (HasEntry(groups)) LoadWellGroups(CsvTable::Read(groups, encoding), database);
 }
 
 void LoadProjectCurves(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,

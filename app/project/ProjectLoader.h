@@ -14,6 +14,7 @@ namespace orqlog {
 //   strata.csv  well,grade,stratum,parent,top,thickness
 //               the stratum catalogue (in order of first appearance at each grade, each
 //               stratum linked to its parent one grade coarser) and each well's strata
+//   groups.csv  group,well                one row per membership of a well group
 //   las/*.las   log curves, one well per file
 // Grades are 0..4 or the level texts; a stratum above grade 0 names its parent, one at grade 0
 // names none. Text is UTF-8 unless told otherwise. Names must fit the database's name fields

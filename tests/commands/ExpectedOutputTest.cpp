@@ -33,7 +33,14 @@ const std::string kProject = "<project>";
 struct OutputCase {
     std::string name;  // of the test and of its file, expected/<name>.out
     std::vector<std::string> args;
+    // What the run's copy of the example is given before the run, when it needs a fault.
+    void (*prepare)(const fs::path& project) = nullptr;
 };
+
+void AddGroupRowOfUnknownWell(const fs::path& project)
+{
+    std::ofstream(project / "groups.csv", std::ios::app) << U8(u8"构造高点井组,北9-9\n");
+}
 
 void PrintTo(const OutputCase& run, std::ostream* out) { *out << run.name; }
 
@@ -50,6 +57,13 @@ std::vector<OutputCase> Cases()
         {"sand_groups", {"sand-groups", kProject}},
         {"sand_groups_set", {"sand-groups", kProject, "--grade", "1", "--set", U8(u8"萨一1"), U8(u8"葡一2")}},
         {"sand_groups_none", {"sand-groups", kProject, "--none"}},
+        {"show_standard", {"show", kProject, "standard"}},
+        {"show_compare", {"show", kProject, "compare"}},
+        {"show_groups", {"show", kProject, "groups"}},
+        {"show_unknown_topic", {"show", kProject, "wells"}},
+        {"groups", {"groups", kProject}},
+        {"groups_check", {"groups", kProject, "--check"}},
+        {"groups_unknown_well", {"groups", kProject}, AddGroupRowOfUnknownWell},
         {"unknown_command", {"survey", kProject}},
         {"bad_option", {"info", kProject, "--colour"}},
         {"missing_project", {"info", kProject + "/missing"}},
@@ -119,6 +133,7 @@ TEST_P(ExpectedOutputTest, PrintsWhatItsFileHolds)
 {
     const OutputCase& run = GetParam();
     const fs::path file = fs::path(ORQ_SOURCE_DIR) / "tests" / "commands" / "expected" / (run.name + ".out");
+    if (run.prepare != nullptr) run.prepare(m_project.Root());
     const std::string actual = Run(run.args);
     if (UpdatingExpectedFiles()) {
         std::ofstream(file, std::ios::binary) << actual;
