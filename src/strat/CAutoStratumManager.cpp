@@ -15,6 +15,8 @@ constexpr const char* kFileName = "AutoManager.cfg";
 constexpr const char* kStandardKey = "m_strarrayStandard";
 constexpr const char* kCompareKey = "m_strarrayCompare";
 constexpr int kLeastStandardWells = 2;
+constexpr const char* kTooFewStandardWells = "至少选择2口标准井";
+constexpr const char* kNoCompareWell = "至少选择1口对比井";
 
 void AddUnlessPresent(CStringArray& list, const char* wellName)
 {
@@ -88,16 +90,24 @@ void CAutoStratumManager::AutoStratumCalculate()
     const int strata = database->GetStratumCount(grade);
     if (strata < 1) return;
     if (m_strarrayStandard.GetSize() < kLeastStandardWells) {
-        AfxMessageBox("至少选择2口标准井");
+        AfxMessageBox(kTooFewStandardWells);
         return;
     }
     if (m_strarrayCompare.IsEmpty()) {
-        AfxMessageBox("至少选择1口对比井");
+        AfxMessageBox(kNoCompareWell);
         return;
     }
+    // The same holds for the wells that can take part: writing back clears each compare well's
+    // tops first, so a surface of fewer than two wells would mostly wipe them.
     TrendSurfaceCalculation calculation(*root, grade, strata);
-    calculation.CollectStandardWells(m_strarrayStandard);
-    calculation.Interpolate(m_strarrayCompare);
+    if (calculation.CollectStandardWells(m_strarrayStandard) < kLeastStandardWells) {
+        AfxMessageBox(kTooFewStandardWells);
+        return;
+    }
+    if (calculation.Interpolate(m_strarrayCompare) == 0) {
+        AfxMessageBox(kNoCompareWell);
+        return;
+    }
     calculation.WriteBack();
 }
 

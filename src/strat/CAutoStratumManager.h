@@ -35,8 +35,9 @@ public:
     //
     // Standard wells are taken in list order up to the first whose first top is negative; of
     // those, and of the compare wells, a well the position table does not know or that has no
-    // stratum table at that grade takes no part. A compare well without an interpretation log
-    // keeps none.
+    // stratum table at that grade takes no part. Fewer than two standard wells or no compare
+    // well taking part is refused as a short list is. A compare well without an interpretation
+    // log keeps none.
     void AutoStratumCalculate();
 
     // Removes the name's first occurrence from each list.

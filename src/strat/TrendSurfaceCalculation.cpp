@@ -47,7 +47,7 @@ std::vector<double> TrendSurfaceCalculation::CleanColumn(const std::vector<doubl
     return column;
 }
 
-void TrendSurfaceCalculation::CollectStandardWells(const CStringArray& wellNames)
+int TrendSurfaceCalculation::CollectStandardWells(const CStringArray& wellNames)
 {
     CORQLogWellPosition& positions = *m_root.GetWellPosition();
     for (const CString& name : wellNames) {
@@ -60,9 +60,10 @@ void TrendSurfaceCalculation::CollectStandardWells(const CStringArray& wellNames
         const std::vector<double> column = CleanColumn(tops);
         m_columns.insert(m_columns.end(), column.begin(), column.end());
     }
+    return static_cast<int>(m_points.size());
 }
 
-void TrendSurfaceCalculation::Interpolate(const CStringArray& wellNames)
+int TrendSurfaceCalculation::Interpolate(const CStringArray& wellNames)
 {
     const TrendSurface surface(std::move(m_points), std::move(m_columns), m_iStrata);
     CWellDataManager& database = *m_root.GetWellDataManager();
@@ -74,6 +75,7 @@ void TrendSurfaceCalculation::Interpolate(const CStringArray& wellNames)
             CompareWell{name, index, std::vector<double>(static_cast<std::size_t>(m_iStrata))});
         surface.EstimateAt(positions.GetX(index), positions.GetY(index), well.estimates);
     }
+    return static_cast<int>(m_compareWells.size());
 }
 
 void TrendSurfaceCalculation::WriteTops(CORQLogWellStratum& strata,

@@ -18,10 +18,11 @@ public:
 
     // Takes each standard well's position and cleaned tops, in list order, up to the first well
     // whose first top is negative. Wells the position table does not know, or without strata at
-    // the grade, are passed over.
-    void CollectStandardWells(const CStringArray& wellNames);
-    // Estimates every stratum top at each compare well the database can take tops for.
-    void Interpolate(const CStringArray& wellNames);
+    // the grade, are passed over. Returns the number of wells taken.
+    int CollectStandardWells(const CStringArray& wellNames);
+    // Estimates every stratum top at each compare well the database can take tops for; returns
+    // their number.
+    int Interpolate(const CStringArray& wellNames);
     // Writes the accepted estimates, rebuilds the coarser grades and the interpretation logs,
     // marks the database modified; shows its progress while it works.
     void WriteBack();

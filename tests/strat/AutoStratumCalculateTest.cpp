@@ -134,12 +134,13 @@ TEST_F(AutoStratumCalculateTest, CoarserGradesAreRebuiltAndTheProgressFollowsThe
 // the position table does not know or that have no strata at the grade.
 TEST_F(AutoStratumCalculateTest, OnlyUsableWellsTakePart)
 {
-    field.Well("S1", 0.0, 0.0, {1000.0, 1010.0, 1020.0})
+    field.Well("S0", 0.0, 10.0, {1000.0, 1010.0, 1020.0})
+        .Well("S1", 0.0, -10.0, {1000.0, 1010.0, 1020.0})
         .Well("NEGATIVE", 20.0, 0.0, {-5.0, 1010.0, 1020.0})
         .Well("AFTER", 30.0, 0.0, {3000.0, 3010.0, 3020.0})
         .Well("C", 0.0, 0.0, {1.5, 2.5, 3.5});
     field.Builder().Well("NOSTRATA", 10.0, 0.0);
-    Calculate({"S1", "GHOST", "NOSTRATA", "NEGATIVE", "AFTER"}, {"GHOST", "NOSTRATA", "C"});
+    Calculate({"S0", "S1", "GHOST", "NOSTRATA", "NEGATIVE", "AFTER"}, {"GHOST", "NOSTRATA", "C"});
     EXPECT_TRUE(messages.Requests().empty());
     EXPECT_EQ(field.Tops("C"), (std::vector<double>{1000.0, 1010.0, 1020.0}));
     EXPECT_TRUE(field.Tops("NOSTRATA").empty());
@@ -161,6 +162,30 @@ TEST(TrendSurfaceCalculationTest, CleaningKeepsTopsInOrderAndWithinTheField)
         {{kUnset, kUnset}, {kUnset, kUnset}},
     };
     for (const Case& c : cases) EXPECT_EQ(TrendSurfaceCalculation::CleanColumn(c.tops), c.column);
+}
+
+
+// Checked on the wells that take part, not on the names listed, since writing back would clear
+// every compare well's tops even where the surface has nothing to give.
+TEST_F(AutoStratumCalculateTest, TooFewWellsTakingPartAreRefusedAsShortListsAre)
+{
+    field.Well("NEGATIVE", 0.0, 0.0, {-5.0, 1010.0, 1020.0})
+        .Well("S1", 10.0, 0.0, {1000.0, 1010.0, 1020.0})
+        .Well("S2", 20.0, 0.0, {1000.0, 1010.0, 1020.0})
+        .Well("C", 5.0, 0.0, {900.0, 910.0, 920.0});
+    Calculate({"NEGATIVE", "S1", "S2"}, {"C"});
+    field.Manager().ClearStandard();
+    field.Manager().ClearCompare();
+    Calculate({"S1", "GHOST"}, {"C"});
+    field.Manager().ClearStandard();
+    field.Manager().ClearCompare();
+    Calculate({"S1", "S2"}, {"GHOST"});
+    ASSERT_EQ(messages.Requests().size(), 3u);
+    EXPECT_EQ(messages.Requests()[0].text, CString("至少选择2口标准井"));
+    EXPECT_EQ(messages.Requests()[1].text, CString("至少选择2口标准井"));
+    EXPECT_EQ(messages.Requests()[2].text, CString("至少选择1口对比井"));
+    EXPECT_EQ(field.Tops("C"), (std::vector<double>{900.0, 910.0, 920.0}));
+    EXPECT_EQ(field.Database().GetModifyFlag(), 0);
 }
 
 }  // namespace
