@@ -16,12 +16,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "core/CORQLogDataManager.h"
 #include "strat/TrendSurface.h"
 #include "welldb/CWellDataManager.h"
@@ -176,35 +177,16 @@ BENCHMARK(WholeCalculation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Prints as usual and keeps each benchmark's real time per iteration (the median when the run
-// is repeated) for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (run.error_occurred || !(single || run.aggregate_name == "median")) continue;
-            m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
-        }
-    }
-
-    void PrintRatio() const
-    {
-        const auto plain = m_seconds.find("PlainLoop");
-        const auto ours = m_seconds.find("TrendSurfaceEstimates");
-        if (plain == m_seconds.end() || ours == m_seconds.end()) return;
-        std::printf(
-            "\n%d standard and %d compare wells, %d strata: plain loop %.3f s, trend surface %.4f s, "
-            "ratio %.0f\n",
-            kStandardWells, kCompareWells, kStrata, plain->second, ours->second,
-            plain->second / ours->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
+void PrintRatio(const RatioReporter& reporter)
+{
+    const std::optional<double> plain = reporter.Seconds("PlainLoop");
+    const std::optional<double> ours = reporter.Seconds("TrendSurfaceEstimates");
+    if (!plain || !ours) return;
+    std::printf(
+        "\n%d standard and %d compare wells, %d strata: plain loop %.3f s, trend surface %.4f s, "
+        "ratio %.0f\n",
+        kStandardWells, kCompareWells, kStrata, *plain, *ours, *plain / *ours);
+}
 
 }  // namespace
 
@@ -213,7 +195,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    PrintRatio(reporter);
     benchmark::Shutdown();
     return 0;
 }
