@@ -16,7 +16,7 @@ constexpr int kPercent = 100;
 }  // namespace
 
 TerminalProgressBar::TerminalProgressBar(std::ostream& err)
-    : m_err(err), m_bEnabled(&err == &std::cerr && isatty(STDERR_FILENO) != 0)
+    : TerminalProgressBar(err, &err == &std::cerr && isatty(STDERR_FILENO) != 0)
 {
 }
 

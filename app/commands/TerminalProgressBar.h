@@ -14,6 +14,8 @@ class TerminalProgressBar : public CProcessDialog {
 public:
     // Draws on `err` only when `err` is the process's stderr and that is a terminal.
     explicit TerminalProgressBar(std::ostream& err);
+    // Draws on `err` when told to, wherever it leads.
+    TerminalProgressBar(std::ostream& err, bool draw) : m_err(err), m_bEnabled(draw) {}
 
     void SetTitle(const char* title) override;
     void SetMaxValue(int maxValue) override;

@@ -73,6 +73,22 @@ TEST_F(AutostratCommandTest, WritesTheEstimatesIntoStrataAndSavesTheLists)
     EXPECT_TRUE(Contains(again.out, "  C: 2 tops written\n  FAR: 0 tops written\n")) << again.out;
 }
 
+// Plain literals compile to GBK, the tables' encoding here.
+TEST(AutostratGbkProjectTest, RewritesTheTableInTheProjectsEncoding)
+{
+    ScratchProject project(false);
+    std::ofstream(project.Root() / "wells.csv") << "name,x,y,z\n甲1,0,0,150\n甲2,200,0,150\n乙,100,0,150\n";
+    std::ofstream(project.Root() / "strata.csv")
+        << "well,grade,stratum,parent,top,thickness\n"
+           "甲1,0,萨一,,1000,20\n甲2,0,萨一,,1010,20\n乙,0,萨一,,900,20\n";
+    const Outcome run = RunOrqlog({"autostrat", project.Root().string(), "--encoding", "gbk", "--standard",
+                                   U8(u8"甲1,甲2"), "--compare", U8(u8"乙")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Bytes(project.Root() / "strata.csv"),
+              "well,grade,stratum,parent,top,thickness\n甲1,0,萨一,,1000,20\n甲2,0,萨一,,1010,20\n乙,0,萨一,,"
+              "1005,0\n");
+}
+
 TEST_F(AutostratCommandTest, ARefusedCalculationLeavesTheProjectAsItWas)
 {
     const std::string before = Strata();
