@@ -1,5 +1,6 @@
 #include "strat/TrendSurfaceCalculation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/CORQLogDataManager.h"
@@ -37,7 +38,7 @@ std::vector<double> TrendSurfaceCalculation::CleanColumn(const std::vector<doubl
     if (first == tops.size()) first = 0;
     // Without a usable top the running value starts from the last one read, as the search ended
     // there.
-    double previous = first < tops.size() && tops[first] < kDeepestTop ? tops[first] : tops.back();
+    double previous = tops[first] < kDeepestTop ? tops[first] : tops.back();
     for (std::size_t i = 0; i < first; ++i) column[i] = tops[first];
     for (std::size_t i = first; i < tops.size(); ++i) {
         const double top = tops[i];
