@@ -164,7 +164,6 @@ TEST(TrendSurfaceCalculationTest, CleaningKeepsTopsInOrderAndWithinTheField)
     for (const Case& c : cases) EXPECT_EQ(TrendSurfaceCalculation::CleanColumn(c.tops), c.column);
 }
 
-
 // Checked on the wells that take part, not on the names listed, since writing back would clear
 // every compare well's tops even where the surface has nothing to give.
 TEST_F(AutoStratumCalculateTest, TooFewWellsTakingPartAreRefusedAsShortListsAre)
