@@ -9,11 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "las/LasReader.h"
 
 namespace {
@@ -122,33 +123,14 @@ void CountLines(benchmark::State& state)
 }
 BENCHMARK(CountLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual and keeps each benchmark's real time per iteration (the median when the run
-// is repeated) for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (run.error_occurred || !(single || run.aggregate_name == "median")) continue;
-            m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
-        }
-    }
-
-    void PrintRatio() const
-    {
-        const auto read = m_seconds.find("ReadLas");
-        const auto count = m_seconds.find("CountLines");
-        if (read == m_seconds.end() || count == m_seconds.end()) return;
-        std::printf(
-            "\nreading the LAS file: %.3f s, counting its lines: %.3f s, ratio %.2f (goal: at most 5)\n",
-            read->second, count->second, read->second / count->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
+void PrintRatio(const RatioReporter& reporter)
+{
+    const std::optional<double> read = reporter.Seconds("ReadLas");
+    const std::optional<double> count = reporter.Seconds("CountLines");
+    if (!read || !count) return;
+    std::printf("\nreading the LAS file: %.3f s, counting its lines: %.3f s, ratio %.2f (goal: at most 5)\n",
+                *read, *count, *read / *count);
+}
 
 }  // namespace
 
@@ -157,7 +139,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    PrintRatio(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the bundled example project: a synthetic oil field of 36 wells.
+"""Generates the bundled example project: a synthetic oil field of 36 wells and 4 infill wells.
 
 Writes, under examples/north-field/:
   wells.csv   well heads (name, x, y, kelly-bushing elevation), UTF-8
@@ -8,7 +8,9 @@ Writes, under examples/north-field/:
   groups.csv  well groups for cross-sections (group, well), UTF-8
 
 The field is a gentle anticline; tops follow its shape with small per-well noise, so that
-interpolation between wells has something real to do. The output is deterministic.
+interpolation between wells has something real to do. The infill wells, drilled later between
+wells of the crest, stand within 200 m of a neighbour, the reach of the trend-surface
+stratification; they have no logs yet. The output is deterministic.
 """
 import math
 import os
@@ -26,6 +28,9 @@ LAYOUT = [
     ("萨二", [("萨二1", [("萨二1a", 6.0), ("萨二1b", 3.5)]), ("萨二2", [("萨二2a", 4.5), ("萨二2b", 4.0)])]),
     ("葡一", [("葡一1", [("葡一1a", 5.5), ("葡一1b", 3.0)]), ("葡一2", [("葡一2a", 6.5), ("葡一2b", 5.0)])]),
 ]
+# infill wells: (name, from well, towards well), placed 0.4 of the way
+INFILL = [("北3-3A", "北3-3", "北3-4"), ("北3-4A", "北3-4", "北4-4"), ("北4-3A", "北4-3", "北4-4"),
+          ("北4-4A", "北4-4", "北4-5")]
 LOG_TOP, LOG_BOTTOM, STEP = 980.0, 1120.0, 0.125
 NULL = -999.25
 
@@ -131,12 +136,23 @@ def main():
          open(os.path.join(OUT, "strata.csv"), "w", encoding="utf-8", newline="\n") as strata_file:
         heads.write("name,x,y,z\n")
         strata_file.write("well,grade,stratum,parent,top,thickness\n")
+        placed = {}
         for name, x, y, z in wells(rng):
+            placed[name] = (x, y)
             heads.write(f"{name},{x:.2f},{y:.2f},{z:.2f}\n")
             strata = well_strata(rng, x, y)
             for grade, stratum, parent, top, thick in strata:
                 strata_file.write(f"{name},{grade},{stratum},{parent},{top:.2f},{thick:.2f}\n")
             write_las(os.path.join(OUT, "las", f"{name}.las"), name, curves(rng, strata))
+        # A generator of their own, so that the wells above stay as they were.
+        infill_rng = random.Random(20261213)
+        for name, start, towards in INFILL:
+            (x0, y0), (x1, y1) = placed[start], placed[towards]
+            x, y = x0 + 0.4 * (x1 - x0), y0 + 0.4 * (y1 - y0)
+            z = 148.0 + infill_rng.uniform(-3, 3)
+            heads.write(f"{name},{x:.2f},{y:.2f},{z:.2f}\n")
+            for grade, stratum, parent, top, thick in well_strata(infill_rng, x, y):
+                strata_file.write(f"{name},{grade},{stratum},{parent},{top:.2f},{thick:.2f}\n")
     write_groups(os.path.join(OUT, "groups.csv"))
 
 

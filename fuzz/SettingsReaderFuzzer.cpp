@@ -1,6 +1,6 @@
 // Arbitrary bytes as the root's settings files: the same input stands as every settings file the
 // root loads (ORQLogData.cfg, GradeManager.cfg, SandGroup.cfg, StandardStratum.cfg,
-// CompareWellData.cfg and GroupData.cfg) of a scratch project, and the root's load runs on a
+// CompareWellData.cfg, GroupData.cfg and AutoManager.cfg) of a scratch project, and the root's load runs on a
 // fresh root twice: without a well database and with one that knows a few wells, so both
 // rules for stored well names run. Whatever the bytes, reading must end cleanly, without
 // reading outside the file or allocating for counts the file does not hold.
@@ -18,7 +18,8 @@
 namespace {
 
 constexpr const char* kSettingsFiles[] = {"ORQLogData.cfg",      "GradeManager.cfg",    "SandGroup.cfg",
-                                          "StandardStratum.cfg", "CompareWellData.cfg", "GroupData.cfg"};
+                                          "StandardStratum.cfg", "CompareWellData.cfg", "GroupData.cfg",
+                                          "AutoManager.cfg"};
 
 CWellDataManager& KnownWellsDatabase()
 {
@@ -75,6 +76,8 @@ std::size_t TouchAll(CORQLogDataManager& root)
         }
         sink += compare.GetCompareWellColor(mainWell);
     }
+    for (const CString& name : root.GetAutoStratumManager()->GetStandardArray()) sink += name.str().size();
+    for (const CString& name : root.GetAutoStratumManager()->GetCompareArray()) sink += name.str().size();
     const CGroupData& groups = *root.GetGroupDataManager();
     for (auto group = groups.GetBeginItr(); group != groups.GetEndItr(); ++group) {
         sink += group->m_strGroupName.str().size() + group->m_vectorOneGroup.size() +

@@ -38,9 +38,14 @@
 #include "grid/CGridCtrl.h"
 #include "grid/GridCell.h"
 
+// Progress window
+#include "progress/CProcessDialog.h"
+#include "progress/RecordingProcessDialog.h"
+
 // Well database stand-in
 #include "welldb/CFixedText.h"
 #include "welldb/CGradeCatalogue.h"
+#include "welldb/CInterpreterLog.h"
 #include "welldb/CStratumManager.h"
 #include "welldb/CWellConnectionManager.h"
 #include "welldb/CWellData.h"
@@ -88,6 +93,8 @@
 #include "welldata/CORQLogWellStratum.h"
 
 // Stratigraphic correlation
+#include "strat/CAutoStratumDlg.h"
+#include "strat/CAutoStratumManager.h"
 #include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
 #include "strat/CGradeSetDlg.h"

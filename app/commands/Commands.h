@@ -13,5 +13,6 @@ Command CurvesCommand();
 Command PeakCommand();
 Command ShowCommand();
 Command GroupsCommand();
+Command AutostratCommand();
 
 }  // namespace orqlog

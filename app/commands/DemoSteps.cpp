@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "commands/AutoStratumDemo.h"
 #include "commands/SettingsDemo.h"
 #include "core/CORQLogDataManager.h"
 #include "project/Project.h"
@@ -63,6 +64,7 @@ const std::vector<DemoStep>& DemoSteps()
         {"Grade levels changed through the grade-level dialog", ChangeGradeLevels},
         {"Sand groups chosen through the sand-group dialog", ChooseSandGroups},
         {"Peak averages of a log curve", ShowPeakAverages},
+        {"Unit tops carried to the infill wells by the trend surface", CarryTopsToInfillWells},
     };
     return steps;
 }

@@ -61,3 +61,5 @@ CWellShoot& CWellData::CreateWellShoot() { return Ensure(m_shoot); }
 CWellFaultPoint& CWellData::CreateWellFaultPoint() { return Ensure(m_faultPoint); }
 
 CWellLog& CWellData::CreateWellLog() { return Ensure(m_log); }
+
+CInterpreterLog& CWellData::CreateInterpreterLog() { return Ensure(m_interpreterLog, *this); }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/CString.h"
+#include "welldb/CInterpreterLog.h"
 #include "welldb/CWellFaultPoint.h"
 #include "welldb/CWellFineStratum.h"
 #include "welldb/CWellInterStratum.h"
@@ -33,9 +34,11 @@ public:
     CWellSandStratum* GetWellSandStratum() { return m_sandStratum.get(); }
     const CWellSandStratum* GetWellSandStratum() const { return m_sandStratum.get(); }
     CWellInterStratum* GetWellInterStratum() { return m_interStratum.get(); }
+    const CWellInterStratum* GetWellInterStratum() const { return m_interStratum.get(); }
     CWellShoot* GetWellShoot() { return m_shoot.get(); }
     CWellFaultPoint* GetWellFaultPoint() { return m_faultPoint.get(); }
     CWellLog* GetWellLog() { return m_log.get(); }
+    CInterpreterLog* GetInterpreterLog() { return m_interpreterLog.get(); }
 
     // A grade outside 0..4 raises CInvalidArgException.
     CWellStratum& CreateWellStratum(int grade);
@@ -45,6 +48,7 @@ public:
     CWellShoot& CreateWellShoot();
     CWellFaultPoint& CreateWellFaultPoint();
     CWellLog& CreateWellLog();
+    CInterpreterLog& CreateInterpreterLog();
 
 private:
     CString m_strWellName;
@@ -56,4 +60,5 @@ private:
     std::unique_ptr<CWellShoot> m_shoot;
     std::unique_ptr<CWellFaultPoint> m_faultPoint;
     std::unique_ptr<CWellLog> m_log;
+    std::unique_ptr<CInterpreterLog> m_interpreterLog;
 };

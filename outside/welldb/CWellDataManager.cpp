@@ -161,3 +161,9 @@ int CWellDataManager::ConvertStratumTypeToStratumGrade(const char* type)
     }
     return -1;
 }
+
+CInterpreterLog* CWellDataManager::GetInterpreterLog(const char* wellName)
+{
+    CWellData* well = GetWellData(wellName);
+    return well != nullptr ? well->GetInterpreterLog() : nullptr;
+}

@@ -59,6 +59,7 @@ public:
     CWellFaultPoint* GetWellFaultPoint(const char* wellName);
     CWellLog* GetWellLog(int wellIndex);
     CWellLog* GetWellLog(const char* wellName);
+    CInterpreterLog* GetInterpreterLog(const char* wellName);
 
     // Stratum catalogue (grades 0..4). Counts are 0 and look-ups -1 for a grade outside; names
     // and parents of an entry outside the catalogue raise CInvalidArgException.

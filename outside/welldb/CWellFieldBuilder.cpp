@@ -145,3 +145,9 @@ CWellFieldBuilder& CWellFieldBuilder::Group(const char* groupName,
     }
     return *this;
 }
+
+CWellFieldBuilder& CWellFieldBuilder::InterpreterLog()
+{
+    CurrentWell().CreateInterpreterLog().Initialize();
+    return *this;
+}

@@ -49,6 +49,9 @@ public:
     CWellFieldBuilder& Curve(const char* name, const char* unit, const std::vector<double>& depths,
                              const std::vector<double>& values);
 
+    // An interpretation log for the current well, built from what the well holds so far.
+    CWellFieldBuilder& InterpreterLog();
+
     // A well group of the database with these wells, in this order (added to the group of that
     // name when there is one). Every well must be in the field already.
     CWellFieldBuilder& Group(const char* groupName, std::initializer_list<const char*> wellNames);

@@ -26,6 +26,7 @@ CORQLogDataManager::CORQLogDataManager()
 {
     m_standardStratumManager.SetORQLogDataManager(this);
     m_compareWellManager.SetORQLogDataManager(this);
+    m_autoStratumManager.SetORQLogDataManager(this);
 }
 
 CORQLogDataManager::~CORQLogDataManager() = default;
@@ -146,6 +147,7 @@ void CORQLogDataManager::LoadDataFromFile()
     m_gradeManager.Initialize();
     m_gradeManager.ReadConFile();
     m_standardStratumManager.ReadConFile();
+    m_autoStratumManager.ReadConFile();
     m_compareWellManager.ReadConFile();
     ReadSandGroupFromFile();
     ReadORQLogDataManager();
@@ -157,6 +159,7 @@ void CORQLogDataManager::SaveDataToFile()
     m_groupData.SaveConFile();
     SaveSandGroupToFile();
     SaveORQLogDataManager();
+    m_autoStratumManager.SaveConFile();
     m_compareWellManager.SaveConFile();
     m_standardStratumManager.SaveConFile();
     save.Finish();
@@ -169,11 +172,14 @@ void CORQLogDataManager::ClearData()
     m_compareWellManager.Clear();
     m_standardStratumManager.Clear();
     m_strarraySandGroup.RemoveAll();
+    m_autoStratumManager.ClearStandard();
+    m_autoStratumManager.ClearCompare();
 }
 
 void CORQLogDataManager::DeleteData(CString wellName)
 {
     m_groupData.DeleteWellData(wellName);
+    m_autoStratumManager.DeleteWellData(wellName);
     m_compareWellManager.DeleteWellData(wellName);
     m_standardStratumManager.DeleteWellData(wellName);
 }

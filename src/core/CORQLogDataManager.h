@@ -5,6 +5,7 @@
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
 #include "perforation/CSchemeManager.h"
+#include "strat/CAutoStratumManager.h"
 #include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
 #include "strat/CStandardStratumManager.h"
@@ -101,6 +102,7 @@ public:
     CGroupData* GetGroupDataManager() { return &m_groupData; }
     CStandardStratumManager* GetStandardStratumManager() { return &m_standardStratumManager; }
     CCompareWellManager* GetCompareWellManager() { return &m_compareWellManager; }
+    CAutoStratumManager* GetAutoStratumManager() { return &m_autoStratumManager; }
     CSchemeManager* GetFractureSchemeManager() { return &m_FractureScheme; }
     CSchemeManager* GetFinishSchemeManager() { return &m_FinishScheme; }
 
@@ -158,6 +160,7 @@ private:
     CSchemeManager m_FractureScheme;
     CSchemeManager m_FinishScheme;
     CStandardStratumManager m_standardStratumManager;
+    CAutoStratumManager m_autoStratumManager;
     CCompareWellManager m_compareWellManager;
     SettingsFileLedger m_settingsFiles;
 };

@@ -67,6 +67,14 @@ std::vector<OutputCase> Cases()
         {"unknown_command", {"survey", kProject}},
         {"bad_option", {"info", kProject, "--colour"}},
         {"missing_project", {"info", kProject + "/missing"}},
+        {"autostrat",
+         {"autostrat", kProject, "--standard", U8(u8"北3-3,北3-4,北4-3,北4-4,北4-5"), "--compare",
+          U8(u8"北3-3A,北3-4A,北4-3A,北4-4A")}},
+        {"autostrat_one_standard", {"autostrat", kProject, "--standard", U8(u8"北3-3"), "--compare-rest"}},
+        {"autostrat_unknown_well",
+         {"autostrat", kProject, "--standard", U8(u8"北3-3,南1-1"), "--compare-rest"}},
+        {"autostrat_both_lists",
+         {"autostrat", kProject, "--standard", U8(u8"北3-3,北3-4"), "--compare", U8(u8"北3-4")}},
     };
 }
 

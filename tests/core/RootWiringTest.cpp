@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kWiredFiles[] = {"GroupData.cfg", "StandardStratum.cfg", "CompareWellData.cfg"};
+constexpr const char* kWiredFiles[] = {"GroupData.cfg", "StandardStratum.cfg", "CompareWellData.cfg",
+                                       "AutoManager.cfg"};
 
 std::string Bytes(const std::filesystem::path& path)
 {
@@ -28,7 +29,7 @@ STDSTRATUM Stratum(int id, double top)
     return stratum;
 }
 
-// Gives each of the three managers something for both wells.
+// Gives each of the managers something for both wells.
 void Fill(CORQLogDataManager& root, const char* first, const char* second)
 {
     root.GetStandardStratumManager()->GetWellStandardStratum(first)->AddWellStratum(Stratum(1, 1000.0));
@@ -39,6 +40,8 @@ void Fill(CORQLogDataManager& root, const char* first, const char* second)
     group.m_strGroupName = "剖面一";
     group.m_vectorOneGroup = {first, second};
     root.GetGroupDataManager()->AddWellGroup(group);
+    root.GetAutoStratumManager()->AddStandard(first);
+    root.GetAutoStratumManager()->AddCompare(second);
 }
 
 TEST(RootWiringTest, GettersHandOutTheRootsOwnManagersWiredBackToIt)
@@ -47,10 +50,11 @@ TEST(RootWiringTest, GettersHandOutTheRootsOwnManagersWiredBackToIt)
     EXPECT_EQ(root.GetStandardStratumManager(), root.GetStandardStratumManager());
     EXPECT_EQ(root.GetStandardStratumManager()->GetORQLogDataManager(), &root);
     EXPECT_EQ(root.GetCompareWellManager()->GetORQLogDataManager(), &root);
+    EXPECT_EQ(root.GetAutoStratumManager()->GetORQLogDataManager(), &root);
     EXPECT_EQ(root.GetGroupDataManager(), root.GetGroupDataManager());
 }
 
-TEST(RootWiringTest, SaveAndLoadCarryAllThreeAndClearEmptiesThem)
+TEST(RootWiringTest, SaveAndLoadCarryEveryManagerAndClearEmptiesThem)
 {
     ProjectWithWells field{"北1-1", "北1-2"};
     CORQLogDataManager& root = field.Root();
@@ -64,15 +68,19 @@ TEST(RootWiringTest, SaveAndLoadCarryAllThreeAndClearEmptiesThem)
     EXPECT_TRUE(root.GetStandardStratumManager()->GetWellStandardStrata().empty());
     EXPECT_EQ(root.GetCompareWellManager()->GetDataCount(), 0);
     EXPECT_EQ(root.GetGroupDataManager()->GetGroupCount(), 0);
+    EXPECT_TRUE(root.GetAutoStratumManager()->GetStandardArray().IsEmpty());
+    EXPECT_TRUE(root.GetAutoStratumManager()->GetCompareArray().IsEmpty());
     EXPECT_EQ(root.GetGradeSandGroup(), 3);
 
     root.LoadDataFromFile();
     EXPECT_EQ(root.GetStandardStratumManager()->GetWellStandardStrata().size(), 2u);
     EXPECT_EQ(root.GetCompareWellManager()->GetDataCount(), 2);
     EXPECT_EQ(root.GetGroupDataManager()->GetGroupCount(), 1);
+    EXPECT_EQ(root.GetAutoStratumManager()->GetStandardArray().GetSize(), 1);
+    EXPECT_EQ(root.GetAutoStratumManager()->GetCompareArray().GetSize(), 1);
 }
 
-TEST(RootWiringTest, DeletingAWellReachesAllThree)
+TEST(RootWiringTest, DeletingAWellReachesEveryManager)
 {
     CORQLogDataManager root;
     Fill(root, "北1-1", "北1-2");
@@ -80,6 +88,8 @@ TEST(RootWiringTest, DeletingAWellReachesAllThree)
     EXPECT_EQ(root.GetStandardStratumManager()->GetWellStandardStrata().size(), 1u);
     EXPECT_EQ(root.GetCompareWellManager()->GetDataCount(), 0);
     EXPECT_EQ(root.GetGroupDataManager()->GetBeginItr()->m_vectorOneGroup, (std::vector<CString>{"北1-1"}));
+    EXPECT_EQ(root.GetAutoStratumManager()->IsStandard("北1-1"), 1);
+    EXPECT_TRUE(root.GetAutoStratumManager()->GetCompareArray().IsEmpty());
 }
 
 // Without a database there is nothing to check well names against: every entry is read, and
@@ -103,6 +113,7 @@ TEST(RootWiringTest, WithoutADatabaseEveryEntryIsReadAndSavedBackUnchanged)
         EXPECT_EQ(root.GetStandardStratumManager()->GetWellStandardStrata().size(), 2u);
         EXPECT_EQ(root.GetCompareWellManager()->GetCompareWellName("北1-1", 0), CString("南2-1"));
         EXPECT_EQ(root.GetGroupDataManager()->GetBeginItr()->m_vectorOneGroup.size(), 2u);
+        EXPECT_EQ(root.GetAutoStratumManager()->IsCompare("南2-1"), 1);
         root.SaveDataToFile();
         AfxSetORQLogDataManager(nullptr);
         for (std::size_t i = 0; i < std::size(kWiredFiles); ++i) {
