@@ -129,7 +129,7 @@ public:
         CWellFieldBuilder builder(m_database);
         std::vector<std::string> strata;
         for (int stratum = 0; stratum < kGrowthStrata; ++stratum) {
-            strata.push_back("S" + std::to_string(stratum));
+            strata.push_back('S' + std::to_string(stratum));
             builder.Catalogue(0, strata.back().c_str());
         }
         const int standardWells = wells / 5;
@@ -137,7 +137,7 @@ public:
         const std::vector<MapPoint> places = RandomPlaces(random, wells, FieldSide(standardWells));
         const std::vector<double> columns = RandomColumns(random, wells, kGrowthStrata);
         for (int well = 0; well < wells; ++well) {
-            const std::string name = "W" + std::to_string(well);
+            const std::string name = 'W' + std::to_string(well);
             builder.Well(name.c_str(), places[static_cast<std::size_t>(well)].x,
                          places[static_cast<std::size_t>(well)].y);
             for (int stratum = 0; stratum < kGrowthStrata; ++stratum) {

@@ -16,8 +16,8 @@ CString GbkArgument(const std::string& utf8Text, const std::string& what)
 {
     std::string gbkText;
     if (!ToGbk(utf8Text, TextEncoding::Utf8, gbkText)) {
-        RefuseArgument(
-            what, "\"" + ValidUtf8(utf8Text) + "\" is not valid UTF-8 or has characters GBK cannot hold");
+        RefuseArgument(what,
+                       '"' + ValidUtf8(utf8Text) + "\" is not valid UTF-8 or has characters GBK cannot hold");
     }
     return CString(std::move(gbkText));
 }
@@ -54,7 +54,7 @@ CString CurveArgument(Project& project, const CString& well, const std::string& 
 double NumberArgument(const std::string& text, const char* what)
 {
     const NumberReading number = ParseNumber(text);
-    if (!number) RefuseArgument(what, "\"" + ValidUtf8(text) + "\" " + DescribeNumberFault(number.fault));
+    if (!number) RefuseArgument(what, '"' + ValidUtf8(text) + "\" " + DescribeNumberFault(number.fault));
     return number.value;
 }
 

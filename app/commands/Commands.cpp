@@ -5,8 +5,8 @@ namespace orqlog {
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> all = {
-        InfoCommand(),   DemoCommand(), GradesCommand(), SandGroupsCommand(),
-        CurvesCommand(), PeakCommand(), ShowCommand(),   GroupsCommand(), AutostratCommand(),
+        InfoCommand(), DemoCommand(), GradesCommand(), SandGroupsCommand(), CurvesCommand(),
+        PeakCommand(), ShowCommand(), GroupsCommand(), AutostratCommand(),
     };
     return all;
 }

@@ -42,7 +42,7 @@ std::vector<LevelChoice> ParseLevelChoices(const std::vector<std::string>& argum
     for (const std::string& argument : arguments) {
         const std::size_t equals = argument.find('=');
         if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size()) {
-            RefuseArgument(kOption, "\"" + ValidUtf8(argument) + "\" is not of the form UNIT=LEVEL");
+            RefuseArgument(kOption, '"' + ValidUtf8(argument) + "\" is not of the form UNIT=LEVEL");
         }
         LevelChoice choice{GbkArgument(argument.substr(0, equals), kOption),
                            GbkArgument(argument.substr(equals + 1), kOption)};

@@ -35,7 +35,7 @@ void SandGroupDriver::Drive(CDialog& dialog)
     for (const CString& name : m_names) {
         if (FindDataRow(grid, kNameColumn, name) < 0) {
             RefuseFile(m_projectFolder, 0,
-                       "\"" + Utf8(name) + "\" is not a stratum at grade " + std::to_string(m_grade));
+                       '"' + Utf8(name) + "\" is not a stratum at grade " + std::to_string(m_grade));
         }
     }
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {

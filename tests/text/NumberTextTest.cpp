@@ -118,7 +118,7 @@ std::vector<std::string> GeneratedDecimals()
         std::string text = below(2) ? "-" : "";
         text += std::string(static_cast<std::size_t>(below(4) == 0 ? below(4) : 0), '0');
         text += digits(below(21));
-        if (below(3) != 0) text += "." + digits(below(21));
+        if (below(3) != 0) text += '.' + digits(below(21));
         if (below(3) == 0) {
             text += below(2) ? "e" : "E";
             const int sign = below(3);
@@ -133,8 +133,8 @@ std::vector<std::string> GeneratedDecimals()
     for (const char* mantissa : mantissas) {
         for (int exponent = -25; exponent <= 25; ++exponent) {
             texts.push_back(std::string(mantissa) + "e" + std::to_string(exponent));
-            texts.push_back("-" + std::string(mantissa) + "e" + std::to_string(exponent));
-            texts.push_back("0." + std::string(mantissa) + "E" + std::to_string(exponent));
+            texts.push_back('-' + std::string(mantissa) + "e" + std::to_string(exponent));
+            texts.push_back(std::string("0.").append(mantissa) + "E" + std::to_string(exponent));
         }
     }
     return texts;
