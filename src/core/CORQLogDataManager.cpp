@@ -24,6 +24,9 @@ CORQLogDataManager::CORQLogDataManager()
 {
     m_standardStratumManager.SetORQLogDataManager(this);
     m_compareWellManager.SetORQLogDataManager(this);
+    m_shootParDQTTManager.SetORQLogDataManager(this);
+    m_fractureParamManager.SetORQLogDataManager(this);
+    m_wellAuditingManager.SetORQLogDataManager(this);
 }
 
 CORQLogDataManager::~CORQLogDataManager() = default;
@@ -142,6 +145,10 @@ void CORQLogDataManager::LoadDataFromFile()
     m_gradeManager.ReadConFile();
     m_standardStratumManager.ReadConFile();
     m_compareWellManager.ReadConFile();
+    m_shootParDQ9Manager.SetWellDataManager(m_pWellDataManager);
+    m_shootParDQ9Manager.Initialize();
+    m_shootParDQTTManager.ReadConFile();
+    m_fractureParamManager.ReadConFile();
     ReadSandGroupFromFile();
     ReadORQLogDataManager();
 }
@@ -153,6 +160,9 @@ void CORQLogDataManager::SaveDataToFile()
     SaveORQLogDataManager();
     m_compareWellManager.SaveConFile();
     m_standardStratumManager.SaveConFile();
+    m_shootParDQ9Manager.SaveConFile();
+    m_shootParDQTTManager.SaveConFile();
+    m_fractureParamManager.SaveConFile();
 }
 
 void CORQLogDataManager::ClearData()
@@ -161,7 +171,11 @@ void CORQLogDataManager::ClearData()
     m_gradeManager.Clear();
     m_compareWellManager.Clear();
     m_standardStratumManager.Clear();
+    m_shootParDQ9Manager.ClearData();
+    m_shootParDQTTManager.Clear();
     m_strarraySandGroup.RemoveAll();
+    m_fractureParamManager.Clear();
+    m_wellAuditingManager.Clear();
 }
 
 void CORQLogDataManager::DeleteData(CString wellName)
@@ -169,6 +183,9 @@ void CORQLogDataManager::DeleteData(CString wellName)
     m_groupData.DeleteWellData(wellName);
     m_compareWellManager.DeleteWellData(wellName);
     m_standardStratumManager.DeleteWellData(wellName);
+    m_fractureParamManager.DeleteWellData(wellName);
+    m_shootParDQTTManager.DeleteWellData(wellName);
+    m_wellAuditingManager.DeleteWellData(wellName);
 }
 
 int CORQLogDataManager::GetStratumCount(int grade) const

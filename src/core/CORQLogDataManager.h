@@ -3,7 +3,12 @@
 #include "display/CGroupData.h"
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
+#include "perforation/CFractureParamManager.h"
 #include "perforation/CSchemeManager.h"
+#include "perforation/CShootParDQ9Manager.h"
+#include "perforation/CShootParDQTTManager.h"
+#include "perforation/CWaterShootManager.h"
+#include "perforation/CWellAuditingManager.h"
 #include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
 #include "strat/CStandardStratumManager.h"
@@ -53,8 +58,10 @@ public:
     // Each runs over the sub-managers in one fixed order, so that readers which consult others
     // find them loaded. A sub-manager whose file is missing keeps what it holds; loading
     // another project into the same root therefore starts with ClearData. ClearData keeps the
-    // grade settings, the schemes and the database. DeleteData tells every manager that keeps
-    // data per well to forget that well, and saves nothing.
+    // grade settings, the schemes, the water-injection intervals and the database. DeleteData
+    // tells the managers that keep data per well to forget that well, and saves nothing; the
+    // DQ9 sheet follows the database by itself, and the water-injection intervals are the
+    // host's.
     void LoadDataFromFile();
     void SaveDataToFile();
     void ClearData();
@@ -96,6 +103,11 @@ public:
     CCompareWellManager* GetCompareWellManager() { return &m_compareWellManager; }
     CSchemeManager* GetFractureSchemeManager() { return &m_FractureScheme; }
     CSchemeManager* GetFinishSchemeManager() { return &m_FinishScheme; }
+    CShootParDQ9Manager* GetShootParDQ9Manager() { return &m_shootParDQ9Manager; }
+    CShootParDQTTManager* GetShootParDQTTManager() { return &m_shootParDQTTManager; }
+    CFractureParamManager* GetFractureParamManager() { return &m_fractureParamManager; }
+    CWaterShootManager* GetWaterShootManager() { return &m_waterShootManager; }
+    CWellAuditingManager* GetWellAuditingManager() { return &m_wellAuditingManager; }
 
     // Sand groups: the strata, at the sand-group grade, that the user marked as sandstone groups.
     int GetSandGroupCount() const { return m_strarraySandGroup.GetSize(); }
@@ -139,6 +151,11 @@ private:
     CStringArray m_strarraySandGroup;
     CSchemeManager m_FractureScheme;
     CSchemeManager m_FinishScheme;
+    CShootParDQ9Manager m_shootParDQ9Manager;
+    CShootParDQTTManager m_shootParDQTTManager;
+    CFractureParamManager m_fractureParamManager;
+    CWaterShootManager m_waterShootManager;
+    CWellAuditingManager m_wellAuditingManager;
     CStandardStratumManager m_standardStratumManager;
     CCompareWellManager m_compareWellManager;
 };
