@@ -19,21 +19,24 @@ const FRACTUREPARAM* CFractureParam::GetData(int index) const
 
 int CFractureParam::FindData(const char* layerName) const
 {
-    const auto found = std::find_if(m_vectorFracture.begin(), m_vectorFracture.end(),
-                                    [layerName](const FRACTUREPARAM& record) { return record.IsLayer(layerName); });
+    const auto found =
+        std::find_if(m_vectorFracture.begin(), m_vectorFracture.end(),
+                     [layerName](const FRACTUREPARAM& record) { return record.IsLayer(layerName); });
     return found == m_vectorFracture.end() ? -1 : static_cast<int>(found - m_vectorFracture.begin());
 }
 
 float CFractureParam::GetSand(const char* layerName) const
 {
     const int index = FindData(layerName);
-    return index < 0 ? std::numeric_limits<float>::max() : m_vectorFracture[static_cast<std::size_t>(index)].m_fSand;
+    return index < 0 ? std::numeric_limits<float>::max()
+                     : m_vectorFracture[static_cast<std::size_t>(index)].m_fSand;
 }
 
 float CFractureParam::GetSlot(const char* layerName) const
 {
     const int index = FindData(layerName);
-    return index < 0 ? std::numeric_limits<float>::max() : m_vectorFracture[static_cast<std::size_t>(index)].m_fSlot;
+    return index < 0 ? std::numeric_limits<float>::max()
+                     : m_vectorFracture[static_cast<std::size_t>(index)].m_fSlot;
 }
 
 void CFractureParam::AddData(const FRACTUREPARAM& record)
@@ -65,8 +68,10 @@ void CFractureParam::SaveConFile(CKVMFile& file) const
 void CFractureParam::ReadConFile(CKVMFile& file)
 {
     settings::ReadObject(file, [this](CKVMFile& objectFile, const CString& key) {
-        if (key == kWellNameKey) objectFile.GetRecordElement(1, m_strWellName);
-        else if (key == kRecordsKey) ReadRecords(objectFile);
+        if (key == kWellNameKey)
+            objectFile.GetRecordElement(1, m_strWellName);
+        else if (key == kRecordsKey)
+            ReadRecords(objectFile);
         return true;
     });
 }

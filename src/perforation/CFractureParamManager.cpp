@@ -15,8 +15,9 @@ CFractureParamManager::~CFractureParamManager() = default;
 
 int CFractureParamManager::FindData(const char* wellName) const
 {
-    const auto found = std::find_if(m_DataArray.begin(), m_DataArray.end(),
-                                    [wellName](const auto& entry) { return entry->GetWellName() == wellName; });
+    const auto found = std::find_if(m_DataArray.begin(), m_DataArray.end(), [wellName](const auto& entry) {
+        return entry->GetWellName() == wellName;
+    });
     return found == m_DataArray.end() ? -1 : static_cast<int>(found - m_DataArray.begin());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "core/SettingsFile.h"
@@ -38,11 +39,30 @@ SHOOTPAR_DQ9 EmptyEntry(CString wellName)
     return entry;
 }
 
-std::vector<CString> SortedUniqueNames(std::vector<CString> names)
+// A sorted run at the front (a sheet sorted before, with new entries after it) is kept: only
+// the rest is sorted and merged in.
+template <typename T>
+void SortKeepingSortedFront(std::vector<T>& items)
 {
-    std::sort(names.begin(), names.end());
+    const auto sortedEnd = std::is_sorted_until(items.begin(), items.end());
+    std::sort(sortedEnd, items.end());
+    std::inplace_merge(items.begin(), sortedEnd, items.end());
+}
+
+void SortUnique(std::vector<std::string_view>& names)
+{
+    SortKeepingSortedFront(names);
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+}
+
+// The names of the first ordered set that the second lacks, copied.
+void SetDifference(const std::vector<std::string_view>& from, const std::vector<std::string_view>& without,
+                   std::vector<CString>& difference)
+{
+    std::vector<std::string_view> views;
+    std::set_difference(from.begin(), from.end(), without.begin(), without.end(), std::back_inserter(views));
+    difference.reserve(views.size());
+    for (std::string_view name : views) difference.emplace_back(name);
 }
 
 }  // namespace
@@ -61,7 +81,8 @@ void CShootParDQ9Manager::Initialize()
     const CWellPosition* positions = WellPositions();
     if (positions == nullptr || positions->GetDataCount() == 0) return;
     m_vectorShootPar.reserve(m_vectorShootPar.size() + static_cast<std::size_t>(positions->GetDataCount()));
-    for (int i = 0; i < positions->GetDataCount(); ++i) m_vectorShootPar.push_back(EmptyEntry(positions->GetName(i)));
+    for (int i = 0; i < positions->GetDataCount(); ++i)
+        m_vectorShootPar.push_back(EmptyEntry(positions->GetName(i)));
     ReadConFile();
 }
 
@@ -69,8 +90,10 @@ void CShootParDQ9Manager::SaveConFile() const
 {
     settings::WriteFile(kFileName, kStartText, [this](CKVMFile& file) {
         for (const HeaderValue& value : kHeader) {
-            if (value.text != nullptr) settings::WriteValue(file, value.key, (this->*value.text).GetString());
-            else settings::WriteValue(file, value.key, this->*value.flag);
+            if (value.text != nullptr)
+                settings::WriteValue(file, value.key, (this->*value.text).GetString());
+            else
+                settings::WriteValue(file, value.key, this->*value.flag);
         }
         settings::WriteValue(file, kEntriesKey, static_cast<int>(m_vectorShootPar.size()));
         for (const SHOOTPAR_DQ9& entry : m_vectorShootPar) entry.SaveConFile(file);
@@ -85,8 +108,10 @@ void CShootParDQ9Manager::ReadConFile()
     settings::ReadFile(kFileName, [this, positions](CKVMFile& file, const CString& key) {
         for (const HeaderValue& value : kHeader) {
             if (key != value.key) continue;
-            if (value.text != nullptr) file.GetRecordElement(1, this->*value.text);
-            else file.GetRecordElement(1, this->*value.flag);
+            if (value.text != nullptr)
+                file.GetRecordElement(1, this->*value.text);
+            else
+                file.GetRecordElement(1, this->*value.flag);
             return true;
         }
         if (key != kEntriesKey) return true;
@@ -122,35 +147,38 @@ bool CShootParDQ9Manager::ReconciledStillHolds(const CWellPosition& positions) c
 {
     return m_pReconciledPositions == &positions && m_reconciledNameStamp == positions.GetNameStamp() &&
            std::equal(m_vectorShootPar.begin(), m_vectorShootPar.end(), m_reconciledNames.begin(),
-                      m_reconciledNames.end(),
-                      [](const SHOOTPAR_DQ9& entry, const CString& name) { return entry.strWellName == name; });
+                      m_reconciledNames.end(), [](const SHOOTPAR_DQ9& entry, const CString& name) {
+                          return entry.strWellName == name;
+                      });
 }
 
 void CShootParDQ9Manager::Reconcile(const CWellPosition& positions)
 {
-    std::vector<CString> databaseNames;
+    // The names are looked at in place: the sets are built of views, and only the names that
+    // come or go are copied, before the sheet changes under the views.
+    std::vector<std::string_view> databaseNames;
     databaseNames.reserve(static_cast<std::size_t>(positions.GetDataCount()));
-    for (int i = 0; i < positions.GetDataCount(); ++i) databaseNames.push_back(positions.GetName(i));
-    databaseNames = SortedUniqueNames(std::move(databaseNames));
+    const WELLPOSITION* wells = positions.GetDataBuf();
+    for (int i = 0; i < positions.GetDataCount(); ++i) databaseNames.emplace_back(wells[i].m_strName.c_str());
+    SortUnique(databaseNames);
 
-    std::vector<CString> sheetNames;
+    std::vector<std::string_view> sheetNames;
     sheetNames.reserve(m_vectorShootPar.size());
-    for (const SHOOTPAR_DQ9& entry : m_vectorShootPar) sheetNames.push_back(entry.strWellName);
-    sheetNames = SortedUniqueNames(std::move(sheetNames));
+    for (const SHOOTPAR_DQ9& entry : m_vectorShootPar) sheetNames.emplace_back(entry.strWellName.str());
+    SortUnique(sheetNames);
 
     std::vector<CString> missing;
-    std::set_difference(databaseNames.begin(), databaseNames.end(), sheetNames.begin(), sheetNames.end(),
-                        std::back_inserter(missing));
+    SetDifference(databaseNames, sheetNames, missing);
     std::vector<CString> gone;
-    std::set_difference(sheetNames.begin(), sheetNames.end(), databaseNames.begin(), databaseNames.end(),
-                        std::back_inserter(gone));
+    SetDifference(sheetNames, databaseNames, gone);
 
-    for (CString& name : missing) m_vectorShootPar.push_back(EmptyEntry(std::move(name)));
     if (!gone.empty()) {
         std::erase_if(m_vectorShootPar, [&gone](const SHOOTPAR_DQ9& entry) {
             return std::binary_search(gone.begin(), gone.end(), entry.strWellName);
         });
     }
+    m_vectorShootPar.reserve(m_vectorShootPar.size() + missing.size());
+    for (CString& name : missing) m_vectorShootPar.push_back(EmptyEntry(std::move(name)));
     Sort();
 }
 
@@ -184,8 +212,9 @@ SHOOTPAR_DQ9* CShootParDQ9Manager::GetData(CString wellName)
 
 int CShootParDQ9Manager::FindData(CString wellName) const
 {
-    const auto found = std::find_if(m_vectorShootPar.begin(), m_vectorShootPar.end(),
-                                    [&wellName](const SHOOTPAR_DQ9& entry) { return entry.strWellName == wellName; });
+    const auto found =
+        std::find_if(m_vectorShootPar.begin(), m_vectorShootPar.end(),
+                     [&wellName](const SHOOTPAR_DQ9& entry) { return entry.strWellName == wellName; });
     return found == m_vectorShootPar.end() ? -1 : static_cast<int>(found - m_vectorShootPar.begin());
 }
 
@@ -197,6 +226,16 @@ void CShootParDQ9Manager::DeleteData(int index)
 
 void CShootParDQ9Manager::Sort()
 {
-    std::sort(m_vectorShootPar.begin(), m_vectorShootPar.end(),
-              [](const SHOOTPAR_DQ9& a, const SHOOTPAR_DQ9& b) { return a.IsWellNameSmall(b) != 0; });
+    // Entries are large; sorting their names with their places and moving each entry once
+    // costs a fraction of swapping entries. The order is that of IsWellNameSmall.
+    std::vector<std::pair<std::string_view, std::size_t>> order;
+    order.reserve(m_vectorShootPar.size());
+    for (std::size_t i = 0; i < m_vectorShootPar.size(); ++i)
+        order.emplace_back(m_vectorShootPar[i].strWellName.str(), i);
+    if (std::is_sorted(order.begin(), order.end())) return;
+    SortKeepingSortedFront(order);
+    std::vector<SHOOTPAR_DQ9> sorted;
+    sorted.reserve(m_vectorShootPar.size());
+    for (const auto& [name, index] : order) sorted.push_back(std::move(m_vectorShootPar[index]));
+    m_vectorShootPar = std::move(sorted);
 }

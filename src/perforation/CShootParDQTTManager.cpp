@@ -25,8 +25,9 @@ CShootParDQTTManager::~CShootParDQTTManager() = default;
 
 int CShootParDQTTManager::FindData(const char* wellName) const
 {
-    const auto found = std::find_if(m_DataArray.begin(), m_DataArray.end(),
-                                    [wellName](const auto& entry) { return entry->m_strWellName == wellName; });
+    const auto found = std::find_if(m_DataArray.begin(), m_DataArray.end(), [wellName](const auto& entry) {
+        return entry->m_strWellName == wellName;
+    });
     return found == m_DataArray.end() ? -1 : static_cast<int>(found - m_DataArray.begin());
 }
 
@@ -54,7 +55,8 @@ void CShootParDQTTManager::DeleteWellData(const char* wellName)
 void CShootParDQTTManager::SaveConFile()
 {
     settings::WriteFile(kFileName, nullptr, [this](CKVMFile& file) {
-        for (const auto& [key, member] : kHeaderTexts) settings::WriteValue(file, key, (this->*member).GetString());
+        for (const auto& [key, member] : kHeaderTexts)
+            settings::WriteValue(file, key, (this->*member).GetString());
         settings::WriteValue(file, kDateFlagKey, m_bDate);
         settings::WriteValue(file, kEntriesKey, GetDataCount());
         for (const auto& entry : m_DataArray) entry->SaveConFile(file);

@@ -10,7 +10,8 @@ constexpr double kNoDepth = -9999.0;
 
 const WATERSHOOT* CWaterShootManager::IntervalOrNull(int index) const
 {
-    return index >= 0 && index < GetDataCount() ? &m_vectorWaterShoot[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < GetDataCount() ? &m_vectorWaterShoot[static_cast<std::size_t>(index)]
+                                                : nullptr;
 }
 
 WATERSHOOT* CWaterShootManager::GetData(int index)
@@ -50,9 +51,10 @@ void CWaterShootManager::SortData()
 
 int CWaterShootManager::FindDataByDepth(double depth) const
 {
-    const auto found = std::find_if(m_vectorWaterShoot.begin(), m_vectorWaterShoot.end(), [depth](const WATERSHOOT& interval) {
-        return interval.m_dTopDepth <= depth && interval.GetBottomDepth() >= depth;
-    });
+    const auto found = std::find_if(
+        m_vectorWaterShoot.begin(), m_vectorWaterShoot.end(), [depth](const WATERSHOOT& interval) {
+            return interval.m_dTopDepth <= depth && interval.GetBottomDepth() >= depth;
+        });
     return found == m_vectorWaterShoot.end() ? -1 : static_cast<int>(found - m_vectorWaterShoot.begin());
 }
 

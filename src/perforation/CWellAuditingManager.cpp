@@ -6,8 +6,9 @@ CWellAuditingManager::~CWellAuditingManager() = default;
 
 int CWellAuditingManager::FindData(const char* wellName) const
 {
-    const auto found = std::find_if(m_DataArray.begin(), m_DataArray.end(),
-                                    [wellName](const auto& record) { return record->m_strWellName == wellName; });
+    const auto found = std::find_if(m_DataArray.begin(), m_DataArray.end(), [wellName](const auto& record) {
+        return record->m_strWellName == wellName;
+    });
     return found == m_DataArray.end() ? -1 : static_cast<int>(found - m_DataArray.begin());
 }
 

@@ -46,10 +46,14 @@ void FRACTUREPARAM::SetLayerName(const char* layerName)
 CString FRACTUREPARAM::GetLayerName() const
 {
     const auto end = std::find(m_strLayerName.begin(), m_strLayerName.end(), '\0');
-    return CString(std::string_view(m_strLayerName.data(), static_cast<std::size_t>(end - m_strLayerName.begin())));
+    return CString(
+        std::string_view(m_strLayerName.data(), static_cast<std::size_t>(end - m_strLayerName.begin())));
 }
 
-bool FRACTUREPARAM::IsLayer(const char* layerName) const { return GetLayerName().str() == KeptName(layerName); }
+bool FRACTUREPARAM::IsLayer(const char* layerName) const
+{
+    return GetLayerName().str() == KeptName(layerName);
+}
 
 std::array<std::uint8_t, FRACTUREPARAM::kRecordBytes> FRACTUREPARAM::ToBytes() const
 {

@@ -57,7 +57,8 @@ TEST(FractureParamTest, LongLayerNamesAreCutAtAWholeCharacter)
     const struct {
         const char* given;
         const char* kept;
-    } cases[] = {{"abcdefghij", "abcdefg"}, {"萨尔图油层", "萨尔图"}, {"a萨尔图", "a萨尔图"}, {"ab萨尔图", "ab萨尔"}};
+    } cases[] = {
+        {"abcdefghij", "abcdefg"}, {"萨尔图油层", "萨尔图"}, {"a萨尔图", "a萨尔图"}, {"ab萨尔图", "ab萨尔"}};
     for (const auto& c : cases) {
         const FRACTUREPARAM record = Layer(c.given, 1.0f, 2.0f);
         EXPECT_EQ(record.GetLayerName(), CString(c.kept)) << c.given;

@@ -78,7 +78,8 @@ TEST(WaterShootManagerTest, DepthLookUps)
     const struct {
         double depth;
         int index;
-    } cases[] = {{1000.0, 0}, {1003.0, 0}, {1005.0, 0}, {1007.0, 1}, {1010.0, 1}, {1015.0, -1}, {1022.0, 2}, {999.9, -1}};
+    } cases[] = {{1000.0, 0}, {1003.0, 0},  {1005.0, 0}, {1007.0, 1},
+                 {1010.0, 1}, {1015.0, -1}, {1022.0, 2}, {999.9, -1}};
     for (const auto& c : cases) EXPECT_EQ(manager.FindDataByDepth(c.depth), c.index) << c.depth;
 
     EXPECT_EQ(manager.GetDataTopDepth(1), 1005.0);
