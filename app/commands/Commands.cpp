@@ -5,7 +5,8 @@ namespace orqlog {
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> all = {
-        InfoCommand(), DemoCommand(), GradesCommand(), SandGroupsCommand(), CurvesCommand(), PeakCommand(),
+        InfoCommand(),   DemoCommand(), GradesCommand(), SandGroupsCommand(),
+        CurvesCommand(), PeakCommand(), ShowCommand(),
     };
     return all;
 }

@@ -11,5 +11,6 @@ Command GradesCommand();
 Command SandGroupsCommand();
 Command CurvesCommand();
 Command PeakCommand();
+Command ShowCommand();
 
 }  // namespace orqlog

@@ -11,13 +11,14 @@ namespace orqlog {
 Project::Project(const std::filesystem::path& folder, TextEncoding encoding, LogCurves curves,
                  std::ostream& warnings)
     : m_folder(folder),
-      m_database(std::make_unique<CWellDataManager>()),
-      m_root(std::make_unique<CORQLogDataManager>())
+      m_database(std::make_unique<CWellDataManager>())
 {
     LoadProjectTables(folder, encoding, *m_database);
     if (curves == LogCurves::Read) LoadProjectCurves(folder, encoding, *m_database, warnings);
     AfxSetProjectPath(m_folder.string().c_str());
     AfxSetProjectName(gbk::FromUtf8(m_folder.filename().string()).c_str());
+    // The root is made once the project is named: the DQ9 sheet takes its oil field from it.
+    m_root = std::make_unique<CORQLogDataManager>();
     AfxSetWellDataManager(m_database.get());
     AfxSetORQLogDataManager(m_root.get());
     m_root->SetWellDataMan(m_database.get());
