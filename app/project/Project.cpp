@@ -10,8 +10,7 @@ namespace orqlog {
 
 Project::Project(const std::filesystem::path& folder, TextEncoding encoding, LogCurves curves,
                  std::ostream& warnings)
-    : m_folder(folder),
-      m_database(std::make_unique<CWellDataManager>())
+    : m_folder(folder), m_database(std::make_unique<CWellDataManager>())
 {
     LoadProjectTables(folder, encoding, *m_database);
     if (curves == LogCurves::Read) LoadProjectCurves(folder, encoding, *m_database, warnings);
