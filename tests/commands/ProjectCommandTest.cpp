@@ -96,7 +96,8 @@ TEST_F(ProjectCommandTest, ShowWithoutSettingsPrintsTheDefaults)
 {
     const Outcome dq9 = RunOrqlog({"show", Folder(), "dq9"});
     ASSERT_EQ(dq9.status, 0) << dq9.err;
-    EXPECT_TRUE(orqlog::test::Contains(dq9.out, "  oil field: " + Root().filename().string() + "\n"))
+    EXPECT_TRUE(
+        orqlog::test::Contains(dq9.out, std::string("  oil field: ") + Root().filename().string() + "\n"))
         << dq9.out;
     EXPECT_TRUE(
         orqlog::test::Contains(dq9.out, "  date: -\n  covers: perforation yes, additional perforation yes\n"))
