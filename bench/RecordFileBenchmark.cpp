@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "recordfile/CKVMFile.h"
 
 namespace {
@@ -144,42 +145,6 @@ BENCHMARK(BM_FwriteSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 BENCHMARK(BM_FwriteSameBytesUnsynced)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_CKVMFileRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FreadSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// Remembers each benchmark's time per iteration so that main can print the ratios: the median
-// when the runs are repeated (--benchmark_repetitions), else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) {
-                m_times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-            }
-        }
-    }
-
-    void PrintRatio(const char* label, const std::string& ours, const std::string& plain) const
-    {
-        const auto o = m_times.find(ours);
-        const auto p = m_times.find(plain);
-        if (o == m_times.end() || p == m_times.end()) return;
-        const Times& a = o->second;
-        const Times& b = p->second;
-        std::printf("%s: %.2f (%.1f ms / %.1f ms); on the processor: %.2f (%.1f ms / %.1f ms)\n", label,
-                    a.real / b.real, a.real, b.real, a.cpu / b.cpu, a.cpu, b.cpu);
-    }
-
-private:
-    // Milliseconds, the benchmarks' unit. On a shared machine the wall clock also counts the
-    // waits for a processor; the processor time does not.
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-    };
-    std::map<std::string, Times> m_times;
-};
 
 }  // namespace
 

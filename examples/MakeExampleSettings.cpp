@@ -1,5 +1,5 @@
-// Writes the example project's standard strata, compare wells and well-group picks through the
-// library, so that the bundled project shows what a geologist's settings look like:
+// Writes the example project's settings files through the library, so that the bundled project
+// shows what a geologist's settings look like:
 //   build/examples/make_example_settings examples/north-field
 // The output is the same on every run: the compare wells' random line colours come from a
 // fixed seed, and nothing else is left to chance.
@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ExamplePerforationSettings.h"
 #include "core/CORQLogDataManager.h"
 #include "diagnostics/Refusal.h"
 #include "project/Project.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
         WriteStandardStrata(project.Root(), project.Database());
         WriteCompareWells(project.Root());
         WriteGroupPicks(project.Root());
+        WriteExamplePerforationSettings(project.Root());
     } catch (const orqlog::Refusal& refusal) {
         std::cerr << refusal.what() << "\n";
         return 1;

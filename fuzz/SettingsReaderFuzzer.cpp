@@ -1,6 +1,7 @@
 // Arbitrary bytes as the root's settings files: the same input stands as every settings file the
 // root loads (ORQLogData.cfg, GradeManager.cfg, SandGroup.cfg, StandardStratum.cfg,
-// CompareWellData.cfg, GroupData.cfg and AutoManager.cfg) of a scratch project, and the root's load runs on a
+// CompareWellData.cfg, GroupData.cfg, AutoManager.cfg, ShootParDQ9.cfg, ShootParDQTT.cfg and
+// FractureParam.cfg) of a scratch project, and the root's load runs on a
 // fresh root twice: without a well database and with one that knows a few wells, so both
 // rules for stored well names run. Whatever the bytes, reading must end cleanly, without
 // reading outside the file or allocating for counts the file does not hold.
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr const char* kSettingsFiles[] = {"ORQLogData.cfg",      "GradeManager.cfg",    "SandGroup.cfg",
-                                          "StandardStratum.cfg", "CompareWellData.cfg", "GroupData.cfg",
-                                          "AutoManager.cfg"};
+constexpr const char* kSettingsFiles[] = {
+    "ORQLogData.cfg", "GradeManager.cfg", "SandGroup.cfg",   "StandardStratum.cfg", "CompareWellData.cfg",
+    "GroupData.cfg",  "AutoManager.cfg",  "ShootParDQ9.cfg", "ShootParDQTT.cfg",    "FractureParam.cfg"};
 
 CWellDataManager& KnownWellsDatabase()
 {
@@ -53,6 +54,34 @@ bool WriteInput(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
+std::size_t TouchPerforation(CORQLogDataManager& root)
+{
+    std::size_t sink = 0;
+    CShootParDQ9Manager& dq9 = *root.GetShootParDQ9Manager();
+    sink += dq9.m_strDrawPerson.str().size() + dq9.m_strOilField.str().size() +
+            static_cast<std::size_t>(dq9.m_bShoot);
+    const SHOOTPAR_DQ9* entries = dq9.GetDataBuf();
+    for (int i = 0; i < dq9.GetDataCount(); ++i) {
+        sink += entries[i].strWellName.str().size() + entries[i].strRequest.str().size() +
+                static_cast<std::size_t>(entries[i].bInspect);
+    }
+    const CShootParDQTTManager& dqtt = *root.GetShootParDQTTManager();
+    sink += dqtt.m_strDesigner.str().size() + static_cast<std::size_t>(dqtt.m_bDate);
+    for (int i = 0; i < dqtt.GetDataCount(); ++i) {
+        sink += dqtt.GetData(i)->m_strWellName.str().size() + dqtt.GetData(i)->m_strOilGas.str().size();
+    }
+    const CFractureParamManager& fracture = *root.GetFractureParamManager();
+    for (int i = 0; i < fracture.GetDataCount(); ++i) {
+        const CFractureParam& well = *fracture.GetData(i);
+        sink += well.GetWellName().str().size();
+        for (int j = 0; j < well.GetDataCount(); ++j) {
+            sink += well.GetData(j)->GetLayerName().str().size() +
+                    static_cast<std::size_t>(well.GetData(j)->m_fSand > 0.0F);
+        }
+    }
+    return sink;
+}
+
 // Touches what was read, so the sanitizers see every byte of it.
 std::size_t TouchAll(CORQLogDataManager& root)
 {
@@ -83,7 +112,7 @@ std::size_t TouchAll(CORQLogDataManager& root)
         sink += group->m_strGroupName.str().size() + group->m_vectorOneGroup.size() +
                 group->m_vectorOneGroupSel.size();
     }
-    return sink;
+    return sink + TouchPerforation(root);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ orq_add_test_folder(commands orq_orqlog_test_support)
 orq_add_test_folder(welldb orq_welldb)
 orq_add_test_folder(welldata ORQLogData orq_welldb)
 orq_add_test_folder(strat ORQLogData orq_welldb)
-orq_add_test_folder(perforation ORQLogData)
+orq_add_test_folder(perforation ORQLogData orq_welldb)
 orq_add_test_folder(display ORQLogData orq_welldb)
 
 # Whole orqlog processes killed mid-save and run side by side.

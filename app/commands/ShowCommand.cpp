@@ -22,6 +22,9 @@ constexpr ShowTopic kTopics[] = {
     {"standard", "standard strata of each well (StandardStratum.cfg)", PrintStandardStrata},
     {"compare", "main wells and the wells compared with them (CompareWellData.cfg)", PrintCompareWells},
     {"groups", "well groups and the wells picked in them (GroupData.cfg)", PrintWellGroups},
+    {"dq9", "DQ9 perforation sheet, one line per well (ShootParDQ9.cfg)", PrintShootParDQ9},
+    {"dqtt", "DQTT perforation sheet, the wells it was filled for (ShootParDQTT.cfg)", PrintShootParDQTT},
+    {"fracture", "fracturing sand and slot per layer of each well (FractureParam.cfg)", PrintFractureParams},
 };
 
 std::string TopicNames()

@@ -15,5 +15,11 @@ void PrintStandardStrata(CORQLogDataManager& root, std::ostream& out);
 void PrintCompareWells(CORQLogDataManager& root, std::ostream& out);
 // The selection state of every mirrored well group, then that of the all-wells group.
 void PrintWellGroups(CORQLogDataManager& root, std::ostream& out);
+// The DQ9 perforation sheet: its header, then one line per well of the project.
+void PrintShootParDQ9(CORQLogDataManager& root, std::ostream& out);
+// The DQTT perforation sheet: its header, then one line per well that has an entry.
+void PrintShootParDQTT(CORQLogDataManager& root, std::ostream& out);
+// Every well's fracture sand and slot values, one line per layer.
+void PrintFractureParams(CORQLogDataManager& root, std::ostream& out);
 
 }  // namespace orqlog

@@ -45,7 +45,8 @@ public:
 
 private:
     // The process-wide project path and name, set first so that the lock and the settings are
-    // found, and cleared however the opening ends.
+    // found and the root is made for a named project (the DQ9 sheet takes its oil field from the
+    // name), and cleared however the opening ends.
     class Registration {
     public:
         explicit Registration(const std::filesystem::path& folder);

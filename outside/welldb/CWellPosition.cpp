@@ -1,9 +1,18 @@
 #include "welldb/CWellPosition.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<std::uint64_t> g_lastNameStamp{0};
+}  // namespace
+
+void CWellPosition::RenewNameStamp() { m_nameStamp = ++g_lastNameStamp; }
+
 void CWellPosition::ClearData()
 {
     CWellRecordList::ClearData();
     m_nameIndex.Clear();
+    RenewNameStamp();
 }
 
 int CWellPosition::AddData(const WELLPOSITION& record)
@@ -16,6 +25,7 @@ int CWellPosition::AddData(const WELLPOSITION& record)
     }
     const int added = AppendData(record);
     m_nameIndex.Add(record.m_strName.c_str(), added);
+    RenewNameStamp();
     return added;
 }
 
@@ -25,6 +35,7 @@ void CWellPosition::DeleteData(const char* wellName)
     if (index < 0) return;
     m_nameIndex.RemoveAt(wellName, index);
     m_records.erase(m_records.begin() + index);
+    RenewNameStamp();
 }
 
 int CWellPosition::FindData(const char* wellName) const { return m_nameIndex.Find(wellName); }

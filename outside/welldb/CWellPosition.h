@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/CString.h"
 #include "welldb/CFixedText.h"
 #include "welldb/CWellDataList.h"
@@ -43,6 +45,11 @@ public:
     // The well's record, null when absent.
     WELLPOSITION* GetData(const char* wellName);
 
+    // Changes whenever the set of listed names may have changed (a well added or deleted, the
+    // list cleared), and never repeats, not even in another table built at the same address: a
+    // reader that remembers it can tell at once that the wells are still those it last saw.
+    std::uint64_t GetNameStamp() const { return m_nameStamp; }
+
     // An index outside the list raises CInvalidArgException.
     CString GetName(int index) const { return GetData(index)->GetName(); }
     double GetX(int index) const { return GetData(index)->m_dX; }
@@ -50,5 +57,8 @@ public:
     double GetZ(int index) const { return GetData(index)->m_dZ; }
 
 private:
+    void RenewNameStamp();
+
     CWellNameIndex m_nameIndex;
+    std::uint64_t m_nameStamp = 0;
 };

@@ -27,6 +27,9 @@ CORQLogDataManager::CORQLogDataManager()
     m_standardStratumManager.SetORQLogDataManager(this);
     m_compareWellManager.SetORQLogDataManager(this);
     m_autoStratumManager.SetORQLogDataManager(this);
+    m_shootParDQTTManager.SetORQLogDataManager(this);
+    m_fractureParamManager.SetORQLogDataManager(this);
+    m_wellAuditingManager.SetORQLogDataManager(this);
 }
 
 CORQLogDataManager::~CORQLogDataManager() = default;
@@ -149,6 +152,10 @@ void CORQLogDataManager::LoadDataFromFile()
     m_standardStratumManager.ReadConFile();
     m_autoStratumManager.ReadConFile();
     m_compareWellManager.ReadConFile();
+    m_shootParDQ9Manager.SetWellDataManager(m_pWellDataManager);
+    m_shootParDQ9Manager.Initialize();
+    m_shootParDQTTManager.ReadConFile();
+    m_fractureParamManager.ReadConFile();
     ReadSandGroupFromFile();
     ReadORQLogDataManager();
 }
@@ -162,6 +169,9 @@ void CORQLogDataManager::SaveDataToFile()
     m_autoStratumManager.SaveConFile();
     m_compareWellManager.SaveConFile();
     m_standardStratumManager.SaveConFile();
+    m_shootParDQ9Manager.SaveConFile();
+    m_shootParDQTTManager.SaveConFile();
+    m_fractureParamManager.SaveConFile();
     save.Finish();
 }
 
@@ -171,9 +181,13 @@ void CORQLogDataManager::ClearData()
     m_gradeManager.Clear();
     m_compareWellManager.Clear();
     m_standardStratumManager.Clear();
+    m_shootParDQ9Manager.ClearData();
+    m_shootParDQTTManager.Clear();
     m_strarraySandGroup.RemoveAll();
     m_autoStratumManager.ClearStandard();
     m_autoStratumManager.ClearCompare();
+    m_fractureParamManager.Clear();
+    m_wellAuditingManager.Clear();
 }
 
 void CORQLogDataManager::DeleteData(CString wellName)
@@ -182,6 +196,9 @@ void CORQLogDataManager::DeleteData(CString wellName)
     m_autoStratumManager.DeleteWellData(wellName);
     m_compareWellManager.DeleteWellData(wellName);
     m_standardStratumManager.DeleteWellData(wellName);
+    m_fractureParamManager.DeleteWellData(wellName);
+    m_shootParDQTTManager.DeleteWellData(wellName);
+    m_wellAuditingManager.DeleteWellData(wellName);
 }
 
 int CORQLogDataManager::GetStratumCount(int grade) const

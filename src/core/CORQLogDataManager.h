@@ -4,7 +4,12 @@
 #include "display/CGroupData.h"
 #include "framework/CString.h"
 #include "framework/CStringArray.h"
+#include "perforation/CFractureParamManager.h"
 #include "perforation/CSchemeManager.h"
+#include "perforation/CShootParDQ9Manager.h"
+#include "perforation/CShootParDQTTManager.h"
+#include "perforation/CWaterShootManager.h"
+#include "perforation/CWellAuditingManager.h"
 #include "strat/CAutoStratumManager.h"
 #include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
@@ -55,8 +60,10 @@ public:
     // Each runs over the sub-managers in one fixed order, so that readers which consult others
     // find them loaded. A sub-manager whose file is missing keeps what it holds; loading
     // another project into the same root therefore starts with ClearData. ClearData keeps the
-    // grade settings, the schemes and the database. DeleteData tells every manager that keeps
-    // data per well to forget that well, and saves nothing.
+    // grade settings, the schemes, the water-injection intervals and the database. DeleteData
+    // tells the managers that keep data per well to forget that well, and saves nothing; the
+    // DQ9 sheet follows the database by itself, and the water-injection intervals are the
+    // host's.
     //
     // LoadDataFromFile first finishes or undoes a save that was cut off (RecoverInterruptedSave)
     // and records every settings file it reads in the ledger (GetSettingsFiles). SaveDataToFile
@@ -105,6 +112,11 @@ public:
     CAutoStratumManager* GetAutoStratumManager() { return &m_autoStratumManager; }
     CSchemeManager* GetFractureSchemeManager() { return &m_FractureScheme; }
     CSchemeManager* GetFinishSchemeManager() { return &m_FinishScheme; }
+    CShootParDQ9Manager* GetShootParDQ9Manager() { return &m_shootParDQ9Manager; }
+    CShootParDQTTManager* GetShootParDQTTManager() { return &m_shootParDQTTManager; }
+    CFractureParamManager* GetFractureParamManager() { return &m_fractureParamManager; }
+    CWaterShootManager* GetWaterShootManager() { return &m_waterShootManager; }
+    CWellAuditingManager* GetWellAuditingManager() { return &m_wellAuditingManager; }
 
     // Sand groups: the strata, at the sand-group grade, that the user marked as sandstone groups.
     int GetSandGroupCount() const { return m_strarraySandGroup.GetSize(); }
@@ -159,6 +171,11 @@ private:
     CStringArray m_strarraySandGroup;
     CSchemeManager m_FractureScheme;
     CSchemeManager m_FinishScheme;
+    CShootParDQ9Manager m_shootParDQ9Manager;
+    CShootParDQTTManager m_shootParDQTTManager;
+    CFractureParamManager m_fractureParamManager;
+    CWaterShootManager m_waterShootManager;
+    CWellAuditingManager m_wellAuditingManager;
     CStandardStratumManager m_standardStratumManager;
     CAutoStratumManager m_autoStratumManager;
     CCompareWellManager m_compareWellManager;

@@ -92,6 +92,26 @@ TEST_F(ProjectCommandTest, InfoListsWhatEachSettingsFileHolds)
         << result.out;
 }
 
+// A project without perforation settings: the DQ9 sheet lists every well empty under the
+// project's name, the other two say they hold nothing.
+TEST_F(ProjectCommandTest, ShowWithoutSettingsPrintsTheDefaults)
+{
+    const Outcome dq9 = RunOrqlog({"show", Folder(), "dq9"});
+    ASSERT_EQ(dq9.status, 0) << dq9.err;
+    EXPECT_TRUE(
+        orqlog::test::Contains(dq9.out, std::string("  oil field: ") + Root().filename().string() + "\n"))
+        << dq9.out;
+    EXPECT_TRUE(
+        orqlog::test::Contains(dq9.out, "  date: -\n  covers: perforation yes, additional perforation yes\n"))
+        << dq9.out;
+    EXPECT_TRUE(orqlog::test::Contains(dq9.out, U8(u8"  北1,2  -  -  -  -  -  -  -  -  -  -\n  北1-1  -")))
+        << dq9.out;
+    const Outcome dqtt = RunOrqlog({"show", Folder(), "dqtt"});
+    EXPECT_TRUE(orqlog::test::Contains(dqtt.out, "  date: -\nwells: none\n")) << dqtt.out;
+    EXPECT_EQ(RunOrqlog({"show", Folder(), "fracture"}).out, "fracture parameters: none\n");
+    EXPECT_FALSE(std::filesystem::exists(Root() / "Log" / "Sys" / "ShootParDQ9.cfg"));
+}
+
 TEST_F(ProjectCommandTest, GbkFilesNeedTheEncodingOption)
 {
     // "北" in GBK is 0xB1 0xB1: not valid UTF-8.

@@ -44,7 +44,7 @@ TEST(ShowCommandTest, UnknownTopicIsAUsageErrorBeforeTheProjectIsRead)
     const Outcome shown = RunOrqlog({"show", "/nonexistent/project", "strata"});
     EXPECT_EQ(shown.status, 2);
     EXPECT_EQ(shown.err,
-              "orqlog: strata: unknown topic; the topics are standard, compare, groups\n"
+              "orqlog: strata: unknown topic; the topics are standard, compare, groups, dq9, dqtt, fracture\n"
               "usage: orqlog show PROJECT TOPIC [--encoding gbk]\n");
 }
 
