@@ -38,7 +38,7 @@ CString CurveArgument(Project& project, const CString& well, const std::string& 
     std::vector<CString> caseBlind;
     std::string listed;
     for (int i = 0; i < log.GetColumnCount(); ++i) {
-        const CString curve = log.GetColumnName(i);
+        CString curve = log.GetColumnName(i);
         if (curve == name) return curve;
         if (curve.CompareNoCase(name) == 0) caseBlind.push_back(curve);
         listed += (listed.empty() ? "" : ", ") + Utf8(curve);

@@ -16,9 +16,11 @@ void PrintCompareWells(CORQLogDataManager& root, std::ostream& out)
     for (int entry = 0; entry < compare.GetDataCount(); ++entry) {
         const CString main = compare.GetMainWellName(entry);
         std::vector<CString> compared;
+        compared.reserve(static_cast<std::size_t>(compare.GetCompareWellCount(main)));
         for (int i = 0; i < compare.GetCompareWellCount(main); ++i)
             compared.push_back(compare.GetCompareWellName(main, i));
         std::vector<CString> takenAway;
+        takenAway.reserve(static_cast<std::size_t>(compare.GetDelCompareWellCount(main)));
         for (int i = 0; i < compare.GetDelCompareWellCount(main); ++i)
             takenAway.push_back(compare.GetDelCompareWellName(main, i));
         out << "  " << Utf8(main) << "  " << ColourText(compare.GetCompareWellColor(main))

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -93,7 +94,8 @@ public:
     template <std::size_t N>
     bool Mark(const std::array<unsigned char, N>& mark)
     {
-        if (m_bytes.size() - m_pos < N || !std::equal(mark.begin(), mark.end(), m_bytes.begin() + m_pos))
+        if (m_bytes.size() - m_pos < N ||
+            !std::equal(mark.begin(), mark.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_pos)))
             return false;
         m_pos += N;
         return true;

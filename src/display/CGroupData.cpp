@@ -25,6 +25,7 @@ void EraseFirst(std::vector<CString>& names, const CString& name)
 std::vector<CString> WellsOf(const CWellGroup& group)
 {
     std::vector<CString> names;
+    names.reserve(static_cast<std::size_t>(group.GetWellCount()));
     for (int i = 0; i < group.GetWellCount(); ++i) names.push_back(group.GetWellName(i));
     return names;
 }
