@@ -146,6 +146,17 @@ CWellFieldBuilder& CWellFieldBuilder::Group(const char* groupName,
     return *this;
 }
 
+CWellFieldBuilder& CWellFieldBuilder::Layer(int grade, const char* name, double top, double thick)
+{
+    CGradeCatalogue& catalogue = *m_database.GetLayerCatalogue();
+    const int index = catalogue.Add(grade, name);
+    WELLLAYER* layer = CurrentWell().CreateWellLayer(grade, catalogue.GetCount(grade)).GetData(index);
+    layer->SetTopDepth(top);
+    layer->SetThick(thick);
+    layer->SetBottomDepth(WellBottomDepth(top, thick));
+    return *this;
+}
+
 CWellFieldBuilder& CWellFieldBuilder::InterpreterLog()
 {
     CurrentWell().CreateInterpreterLog().Initialize();
