@@ -137,10 +137,12 @@ void CInterpreterLayer::WriteBack(int grade)
     }
     if (firstNaming < 0) return;
 
+    // The first layer starts at the surface and reaches its first border here; further borders
+    // naming it add to it below, so top plus thickness always ends at its bottom.
     int current = m_borders[static_cast<std::size_t>(firstNaming)].LayerAt(grade);
     if (WELLLAYER* record = recordOf(current)) {
         record->SetTopDepth(0.0);
-        record->SetThick(record->GetBottomDepth());
+        record->SetThick(m_borders[static_cast<std::size_t>(firstNaming)].depth);
     }
     // Thicknesses are measured from the first border that names a layer of this grade: borders
     // above it belong to the other grade and would only thicken the first layer.
