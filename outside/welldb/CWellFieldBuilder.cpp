@@ -153,7 +153,8 @@ CWellFieldBuilder& CWellFieldBuilder::Layer(int grade, const char* name, double 
     WELLLAYER* layer = CurrentWell().CreateWellLayer(grade, catalogue.GetCount(grade)).GetData(index);
     layer->SetTopDepth(top);
     layer->SetThick(thick);
-    layer->SetBottomDepth(WellBottomDepth(top, thick));
+    // The first layer of a well starts at the surface, so a top of 0 is a real one here.
+    layer->SetBottomDepth(top != WELL_NO_VALUE && thick != WELL_NO_VALUE ? top + thick : WELL_NO_VALUE);
     return *this;
 }
 

@@ -15,7 +15,7 @@ void CWellLayer::Resize(int layerCount)
 void CWellLayer::CalculateAbsenceType()
 {
     for (WELLLAYER& layer : m_records) {
-        const bool present = IsWellValueSet(layer.m_dTopDepth) && layer.m_dThick != WELL_NO_VALUE &&
+        const bool present = layer.m_dTopDepth != WELL_NO_VALUE && layer.m_dThick != WELL_NO_VALUE &&
                              layer.m_dThick > 0.0;
         layer.m_iAbsenceType = present ? 0 : 1;
     }

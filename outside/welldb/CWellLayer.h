@@ -15,7 +15,8 @@ public:
     void SetThick(double thick) { m_dThick = thick; }
     double GetBottomDepth() const { return m_dBottomDepth; }
     void SetBottomDepth(double depth) { m_dBottomDepth = depth; }
-    // 1 when the well lacks the layer (no top, no thickness or none left), else 0.
+    // 1 when the well lacks the layer (no top, no thickness or none left), else 0. A top of 0 is
+    // the surface, a real top.
     int GetAbsenceType() const { return m_iAbsenceType; }
 
 private:
@@ -39,7 +40,7 @@ public:
     void ClearData() override;
     // Follows a grown catalogue: adds unset records up to the count, keeping the others.
     void Resize(int layerCount);
-    // Marks every layer without a positive thickness below a known top as absent.
+    // Marks every layer without a known top and a positive thickness as absent.
     void CalculateAbsenceType();
 
 private:
