@@ -66,7 +66,8 @@ CInterpreterLog& CWellData::CreateInterpreterLog() { return Ensure(m_interpreter
 
 CWellLayer* CWellData::GetWellLayer(int grade)
 {
-    return grade >= 0 && grade < WELL_LAYER_GRADE_COUNT ? m_layer[static_cast<std::size_t>(grade)].get() : nullptr;
+    return grade >= 0 && grade < WELL_LAYER_GRADE_COUNT ? m_layer[static_cast<std::size_t>(grade)].get()
+                                                        : nullptr;
 }
 
 CWellLayer& CWellData::CreateWellLayer(int grade, int layerCount)

@@ -15,8 +15,8 @@ void CWellLayer::Resize(int layerCount)
 void CWellLayer::CalculateAbsenceType()
 {
     for (WELLLAYER& layer : m_records) {
-        const bool present = layer.m_dTopDepth != WELL_NO_VALUE && layer.m_dThick != WELL_NO_VALUE &&
-                             layer.m_dThick > 0.0;
+        const bool present =
+            layer.m_dTopDepth != WELL_NO_VALUE && layer.m_dThick != WELL_NO_VALUE && layer.m_dThick > 0.0;
         layer.m_iAbsenceType = present ? 0 : 1;
     }
 }

@@ -19,7 +19,9 @@ bool IsDefined(double value) { return value != WELL_NO_VALUE; }
 
 }  // namespace
 
-CInterpreterLayer::CInterpreterLayer(CWellDataManager* wellDataManager) : m_pWellDataManager(wellDataManager) {}
+CInterpreterLayer::CInterpreterLayer(CWellDataManager* wellDataManager) : m_pWellDataManager(wellDataManager)
+{
+}
 
 double CInterpreterLayer::RoundToTenth(double depth)
 {
@@ -34,8 +36,10 @@ INTERPRETERLAYER::InterpreterLayerBorderType CInterpreterLayer::ConvertLayerGrad
 int CInterpreterLayer::ConvertLayerTypeToLayerGrade(INTERPRETERLAYER::InterpreterLayerBorderType type)
 {
     switch (type) {
-    case INTERPRETERLAYER::Grade0Border: return 0;
-    case INTERPRETERLAYER::Grade1Border: return 1;
+        case INTERPRETERLAYER::Grade0Border:
+            return 0;
+        case INTERPRETERLAYER::Grade1Border:
+            return 1;
     }
     return -1;
 }
@@ -92,8 +96,8 @@ void CInterpreterLayer::TakeTableBorder(double depth, int grade, int layer)
 void CInterpreterLayer::Initialize()
 {
     for (int grade = 0; grade < WELL_LAYER_GRADE_COUNT; ++grade) {
-        CWellLayer* table = m_pWellDataManager != nullptr ? m_pWellDataManager->GetWellLayer(grade, m_strWellName)
-                                                          : nullptr;
+        CWellLayer* table =
+            m_pWellDataManager != nullptr ? m_pWellDataManager->GetWellLayer(grade, m_strWellName) : nullptr;
         m_pLayer[static_cast<std::size_t>(grade)] = table;
         if (table == nullptr) continue;
         bool first = true;
@@ -180,7 +184,8 @@ int CInterpreterLayer::AddData(double depth, INTERPRETERLAYER::InterpreterLayerB
         for (int coarser = grade - 1; coarser >= 0; --coarser) {
             if (relation.GetLayer(coarser) < 0) continue;
             border.layer[static_cast<std::size_t>(coarser)] = relation.GetLayer(coarser);
-            if (relation.IsStartChildOfParent(coarser)) border.borderType = ConvertLayerGradeToLayerType(coarser);
+            if (relation.IsStartChildOfParent(coarser))
+                border.borderType = ConvertLayerGradeToLayerType(coarser);
         }
         for (int finer = grade + 1; finer < WELL_LAYER_GRADE_COUNT; ++finer) {
             border.layer[static_cast<std::size_t>(finer)] = relation.GetLayer(finer);
@@ -270,8 +275,10 @@ int CInterpreterLayer::ChangeDepth(int index, double depth)
     if (index < 0 || index >= GetDataCount()) AfxThrowInvalidArgException();
     INTERPRETERLAYER& border = m_borders[static_cast<std::size_t>(index)];
     if (rounded == border.depth) return 0;
-    if (index > 0 && rounded <= m_borders[static_cast<std::size_t>(index - 1)].depth + kNeighbourGap) return 0;
-    if (index < GetDataCount() - 1 && rounded > m_borders[static_cast<std::size_t>(index + 1)].depth - kNeighbourGap) {
+    if (index > 0 && rounded <= m_borders[static_cast<std::size_t>(index - 1)].depth + kNeighbourGap)
+        return 0;
+    if (index < GetDataCount() - 1 &&
+        rounded > m_borders[static_cast<std::size_t>(index + 1)].depth - kNeighbourGap) {
         return 0;
     }
     border.depth = rounded;

@@ -266,7 +266,8 @@ TEST_F(InterpreterLayerTest, ChangeDepthKeepsABorderStrictlyBetweenItsNeighbours
 TEST_F(InterpreterLayerTest, FindLayerAnswersForDepthsStrictlyInsideALayer)
 {
     Load(0, {{0, 0.0, 1000.0}, {1, 1000.0, 10.0}});
-    const std::vector<std::pair<double, int>> cases{{995.0, 0}, {1005.0, 1}, {1000.0, -1}, {0.05, -1}, {1015.0, -1}};
+    const std::vector<std::pair<double, int>> cases{
+        {995.0, 0}, {1005.0, 1}, {1000.0, -1}, {0.05, -1}, {1015.0, -1}};
     for (const auto& [depth, position] : cases) EXPECT_EQ(layer.FindLayer(0, depth), position) << depth;
     EXPECT_EQ(layer.FindLayer(1, 995.0), -1);
     EXPECT_EQ(layer.FindLayer(-1, 995.0), -1);
