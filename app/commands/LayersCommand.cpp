@@ -68,7 +68,8 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
 {
     const std::string& action = args.positionals.at(2);
     const auto expect = [&](std::size_t count) {
-        if (args.positionals.size() != 2 + count) RefuseArgument(action, "takes " + std::to_string(count - 1) + " values");
+        if (args.positionals.size() != 2 + count)
+            RefuseArgument(action, "takes " + std::to_string(count - 1) + " values");
     };
     if (action == "add") {
         expect(3);
@@ -80,16 +81,20 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
         const SingleSelectScope selectScope(select);
         const int before = layers.GetDataCount();
         layers.NewLayer(grade, depth);
-        if (!messages.Texts().empty()) RefuseFile(table, 0, "no border added: " + Utf8(messages.Texts().front()));
+        if (!messages.Texts().empty())
+            RefuseFile(table, 0, "no border added: " + Utf8(messages.Texts().front()));
         if (select.Unasked()) {
             std::string offered;
             for (const std::string& name : select.Offered()) offered += (offered.empty() ? "" : ", ") + name;
-            RefuseFile(table, 0, std::string("no border added: layers ") + offered + " all fit at " + Depth(depth) +
-                                     "; run at a terminal to choose one");
+            RefuseFile(table, 0,
+                       std::string("no border added: layers ") + offered + " all fit at " + Depth(depth) +
+                           "; run at a terminal to choose one");
         }
         if (layers.GetDataCount() == before) {
-            RefuseFile(table, 0, "no border added at " + Depth(depth) + ": a border lies within 0.1, no layer of grade " +
-                                     std::to_string(grade) + " fits between its neighbours, or the choice was cancelled");
+            RefuseFile(table, 0,
+                       "no border added at " + Depth(depth) +
+                           ": a border lies within 0.1, no layer of grade " + std::to_string(grade) +
+                           " fits between its neighbours, or the choice was cancelled");
         }
         return "border added at grade " + std::to_string(grade) + ", " + Depth(depth);
     }
@@ -98,8 +103,10 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
         const int index = BorderArgument(args.positionals[3], layers);
         const double depth = NumberArgument(args.positionals[4], "DEPTH");
         if (!layers.ChangeDepth(index, depth)) {
-            RefuseFile(table, 0, "border " + std::to_string(index) + " stays at " + Depth(layers.GetDataBuf()[index].depth) +
-                                     ": " + Depth(depth) + " is its depth or not strictly between its neighbours");
+            RefuseFile(table, 0,
+                       "border " + std::to_string(index) + " stays at " +
+                           Depth(layers.GetDataBuf()[index].depth) + ": " + Depth(depth) +
+                           " is its depth or not strictly between its neighbours");
         }
         return "border " + std::to_string(index) + " moved to " + Depth(layers.GetDataBuf()[index].depth);
     }
@@ -108,7 +115,9 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
         const int grade = GradeArgument(args.positionals[3]);
         const int index = BorderArgument(args.positionals[4], layers);
         if (!layers.GetDataBuf()[index].IsLayer(grade))
-            RefuseFile(table, 0, "border " + std::to_string(index) + " closes no layer of grade " + std::to_string(grade));
+            RefuseFile(
+                table, 0,
+                "border " + std::to_string(index) + " closes no layer of grade " + std::to_string(grade));
         const int before = layers.GetDataCount();
         layers.DeleteLayer(grade, index);
         // The editor leaves the tables alone once no border is left; the well then has no layers.
@@ -145,19 +154,20 @@ int RunLayers(const ParsedArgs& args, std::ostream& out, std::ostream& err)
 
 Command LayersCommand()
 {
-    return {"layers",
-            "list or edit the layer borders of a well",
-            "PROJECT WELL [add GRADE DEPTH | move INDEX DEPTH | delete GRADE INDEX] [--force] [--encoding gbk]",
-            "A border is the bottom of a layer of the layer system (layer-system.csv) at grade 0 or 1;\n"
-            "the borders come from the well's rows of layers.csv. add places a border at DEPTH (to 0.1)\n"
-            "for the layer of GRADE that fits between its neighbours, asking which when several do;\n"
-            "move shifts border INDEX to DEPTH, strictly between its neighbours; delete removes border\n"
-            "INDEX if it closes a layer of GRADE. After an edit the well's layers are worked out again\n"
-            "from the borders and layers.csv is rewritten.",
-            {EncodingOption(), ForceOption()},
-            2,
-            5,
-            RunLayers};
+    return {
+        "layers",
+        "list or edit the layer borders of a well",
+        "PROJECT WELL [add GRADE DEPTH | move INDEX DEPTH | delete GRADE INDEX] [--force] [--encoding gbk]",
+        "A border is the bottom of a layer of the layer system (layer-system.csv) at grade 0 or 1;\n"
+        "the borders come from the well's rows of layers.csv. add places a border at DEPTH (to 0.1)\n"
+        "for the layer of GRADE that fits between its neighbours, asking which when several do;\n"
+        "move shifts border INDEX to DEPTH, strictly between its neighbours; delete removes border\n"
+        "INDEX if it closes a layer of GRADE. After an edit the well's layers are worked out again\n"
+        "from the borders and layers.csv is rewritten.",
+        {EncodingOption(), ForceOption()},
+        2,
+        5,
+        RunLayers};
 }
 
 }  // namespace orqlog

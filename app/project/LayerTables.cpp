@@ -18,12 +18,16 @@ int LayerGrade(const CsvTable& table, const CsvTable::Row& row, int column)
 {
     const double grade = table.Number(row, column);
     if (grade != 0.0 && grade != 1.0)
-        RefuseFile(table.Path().string(), row.line, "layers have grade 0 or 1, not " + table.ShowField(row, column));
+        RefuseFile(table.Path().string(), row.line,
+                   "layers have grade 0 or 1, not " + table.ShowField(row, column));
     return static_cast<int>(grade);
 }
 
+// Thicknesses are differences of depths and carry their rounding noise; a millimetre is finer
+// than any depth a geologist reads, and keeps the table readable.
 void AppendNumber(std::string& line, double value)
 {
+    value = std::round(value * 1000.0) / 1000.0;
     char digits[32];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
     line.append(digits, result.ptr);
@@ -44,7 +48,9 @@ void LoadLayerSystem(const CsvTable& table, CWellDataManager& database)
     const int parentColumn = table.RequireColumn("parent");
     CGradeCatalogue& catalogue = *database.GetLayerCatalogue();
     for (const CsvTable::Row& row : table.Rows()) {
-        const auto fail = [&](const std::string& message) { RefuseFile(table.Path().string(), row.line, message); };
+        const auto fail = [&](const std::string& message) {
+            RefuseFile(table.Path().string(), row.line, message);
+        };
         const int grade = LayerGrade(table, row, gradeColumn);
         const std::string& name = NameField(table, row, layerColumn, "layer", "layer");
         if (name.empty()) fail("the layer name is empty");
@@ -52,11 +58,14 @@ void LoadLayerSystem(const CsvTable& table, CWellDataManager& database)
         const std::string& parent = row.fields[static_cast<std::size_t>(parentColumn)];
         int parentIndex = -1;
         if (!parent.empty()) {
-            if (grade == 0) fail("grade 0 layers have no parent; leave the parent of " + QuotedName(name) + " empty");
+            if (grade == 0)
+                fail("grade 0 layers have no parent; leave the parent of " + QuotedName(name) + " empty");
             parentIndex = catalogue.Find(0, parent.c_str());
-            if (parentIndex < 0) fail("parent " + QuotedName(parent) + " is no grade 0 layer on an earlier line");
+            if (parentIndex < 0)
+                fail("parent " + QuotedName(parent) + " is no grade 0 layer on an earlier line");
         }
-        if (catalogue.Find(grade, name.c_str()) >= 0) fail("layer " + QuotedName(name) + " is on an earlier line");
+        if (catalogue.Find(grade, name.c_str()) >= 0)
+            fail("layer " + QuotedName(name) + " is on an earlier line");
         catalogue.Add(grade, name.c_str(), parentIndex);
     }
 }
@@ -76,17 +85,22 @@ void LoadLayers(const CsvTable& table, CWellDataManager& database)
     const int topColumn = table.RequireColumn("top");
     const int thickColumn = table.RequireColumn("thickness");
     for (const CsvTable::Row& row : table.Rows()) {
-        const auto fail = [&](const std::string& message) { RefuseFile(table.Path().string(), row.line, message); };
+        const auto fail = [&](const std::string& message) {
+            RefuseFile(table.Path().string(), row.line, message);
+        };
         const std::string& wellName = NameField(table, row, wellColumn, "well", "well");
         if (database.GetWellPosition()->FindData(wellName.c_str()) < 0)
             fail("well " + QuotedName(wellName) + " is not in wells.csv");
         const int grade = LayerGrade(table, row, gradeColumn);
         const std::string& name = NameField(table, row, layerColumn, "layer", "layer");
         const int index = database.FindLayer(grade, name.c_str());
-        if (index < 0) fail("layer " + QuotedName(name) + " is not in layer-system.csv at grade " + std::to_string(grade));
+        if (index < 0)
+            fail("layer " + QuotedName(name) + " is not in layer-system.csv at grade " +
+                 std::to_string(grade));
         const double top = table.Number(row, topColumn);
         const double thick = table.Number(row, thickColumn);
-        if (top < 0.0 || std::abs(top) >= WELL_NO_VALUE) fail("the top " + table.ShowField(row, topColumn) + " is no depth");
+        if (top < 0.0 || std::abs(top) >= WELL_NO_VALUE)
+            fail("the top " + table.ShowField(row, topColumn) + " is no depth");
         if (thick < 0.0 || std::abs(thick) >= WELL_NO_VALUE)
             fail("the thickness " + table.ShowField(row, thickColumn) + " is no thickness");
         EnsureLayerTables(database, wellName.c_str());

@@ -6,8 +6,8 @@
 #include "diagnostics/Refusal.h"
 #include "project/CsvTable.h"
 #include "project/LasLoader.h"
-#include "project/TableNames.h"
 #include "project/LayerTables.h"
+#include "project/TableNames.h"
 #include "project/WellGroupTable.h"
 #include "welldb/CWellDataManager.h"
 
