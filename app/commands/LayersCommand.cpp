@@ -49,7 +49,8 @@ void PrintBorders(const CInterpreterLayer& layers, std::ostream& out)
 int GradeArgument(const std::string& text)
 {
     const double grade = NumberArgument(text, "GRADE");
-    if (grade != 0.0 && grade != 1.0) RefuseArgument("GRADE", "layers have grade 0 or 1, not " + text);
+    if (grade != 0.0 && grade != 1.0)
+        RefuseArgument("GRADE", std::string("layers have grade 0 or 1, not ") + text);
     return static_cast<int>(grade);
 }
 
@@ -57,7 +58,7 @@ int BorderArgument(const std::string& text, const CInterpreterLayer& layers)
 {
     const double index = NumberArgument(text, "INDEX");
     if (index != static_cast<int>(index) || index < 0 || index >= layers.GetDataCount()) {
-        RefuseArgument("INDEX", "well " + Utf8(layers.GetWellName()) + " has borders 0 to " +
+        RefuseArgument("INDEX", std::string("well ") + Utf8(layers.GetWellName()) + " has borders 0 to " +
                                     std::to_string(layers.GetDataCount() - 1) + ", not " + text);
     }
     return static_cast<int>(index);
@@ -69,7 +70,7 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
     const std::string& action = args.positionals.at(2);
     const auto expect = [&](std::size_t count) {
         if (args.positionals.size() != 2 + count)
-            RefuseArgument(action, "takes " + std::to_string(count - 1) + " values");
+            RefuseArgument(action, std::string("takes ") + std::to_string(count - 1) + " values");
     };
     if (action == "add") {
         expect(3);
@@ -82,7 +83,7 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
         const int before = layers.GetDataCount();
         layers.NewLayer(grade, depth);
         if (!messages.Texts().empty())
-            RefuseFile(table, 0, "no border added: " + Utf8(messages.Texts().front()));
+            RefuseFile(table, 0, std::string("no border added: ") + Utf8(messages.Texts().front()));
         if (select.Unasked()) {
             std::string offered;
             for (const std::string& name : select.Offered()) offered += (offered.empty() ? "" : ", ") + name;
@@ -92,11 +93,11 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
         }
         if (layers.GetDataCount() == before) {
             RefuseFile(table, 0,
-                       "no border added at " + Depth(depth) +
+                       std::string("no border added at ") + Depth(depth) +
                            ": a border lies within 0.1, no layer of grade " + std::to_string(grade) +
                            " fits between its neighbours, or the choice was cancelled");
         }
-        return "border added at grade " + std::to_string(grade) + ", " + Depth(depth);
+        return std::string("border added at grade ") + std::to_string(grade) + ", " + Depth(depth);
     }
     if (action == "move") {
         expect(3);
@@ -104,25 +105,26 @@ std::string Edit(CInterpreterLayer& layers, const ParsedArgs& args, const std::s
         const double depth = NumberArgument(args.positionals[4], "DEPTH");
         if (!layers.ChangeDepth(index, depth)) {
             RefuseFile(table, 0,
-                       "border " + std::to_string(index) + " stays at " +
+                       std::string("border ") + std::to_string(index) + " stays at " +
                            Depth(layers.GetDataBuf()[index].depth) + ": " + Depth(depth) +
                            " is its depth or not strictly between its neighbours");
         }
-        return "border " + std::to_string(index) + " moved to " + Depth(layers.GetDataBuf()[index].depth);
+        return std::string("border ") + std::to_string(index) + " moved to " +
+               Depth(layers.GetDataBuf()[index].depth);
     }
     if (action == "delete") {
         expect(3);
         const int grade = GradeArgument(args.positionals[3]);
         const int index = BorderArgument(args.positionals[4], layers);
         if (!layers.GetDataBuf()[index].IsLayer(grade))
-            RefuseFile(
-                table, 0,
-                "border " + std::to_string(index) + " closes no layer of grade " + std::to_string(grade));
+            RefuseFile(table, 0,
+                       std::string("border ") + std::to_string(index) + " closes no layer of grade " +
+                           std::to_string(grade));
         const int before = layers.GetDataCount();
         layers.DeleteLayer(grade, index);
         // The editor leaves the tables alone once no border is left; the well then has no layers.
         if (before == 1) layers.ClearLayer(0);
-        return "border " + std::to_string(index) + " deleted";
+        return std::string("border ") + std::to_string(index) + " deleted";
     }
     RefuseArgument(action, "is no edit: add, move or delete");
 }

@@ -19,7 +19,7 @@ int LayerGrade(const CsvTable& table, const CsvTable::Row& row, int column)
     const double grade = table.Number(row, column);
     if (grade != 0.0 && grade != 1.0)
         RefuseFile(table.Path().string(), row.line,
-                   "layers have grade 0 or 1, not " + table.ShowField(row, column));
+                   std::string("layers have grade 0 or 1, not ") + table.ShowField(row, column));
     return static_cast<int>(grade);
 }
 
@@ -59,13 +59,14 @@ void LoadLayerSystem(const CsvTable& table, CWellDataManager& database)
         int parentIndex = -1;
         if (!parent.empty()) {
             if (grade == 0)
-                fail("grade 0 layers have no parent; leave the parent of " + QuotedName(name) + " empty");
+                fail(std::string("grade 0 layers have no parent; leave the parent of ") + QuotedName(name) +
+                     " empty");
             parentIndex = catalogue.Find(0, parent.c_str());
             if (parentIndex < 0)
-                fail("parent " + QuotedName(parent) + " is no grade 0 layer on an earlier line");
+                fail(std::string("parent ") + QuotedName(parent) + " is no grade 0 layer on an earlier line");
         }
         if (catalogue.Find(grade, name.c_str()) >= 0)
-            fail("layer " + QuotedName(name) + " is on an earlier line");
+            fail(std::string("layer ") + QuotedName(name) + " is on an earlier line");
         catalogue.Add(grade, name.c_str(), parentIndex);
     }
 }
@@ -90,23 +91,24 @@ void LoadLayers(const CsvTable& table, CWellDataManager& database)
         };
         const std::string& wellName = NameField(table, row, wellColumn, "well", "well");
         if (database.GetWellPosition()->FindData(wellName.c_str()) < 0)
-            fail("well " + QuotedName(wellName) + " is not in wells.csv");
+            fail(std::string("well ") + QuotedName(wellName) + " is not in wells.csv");
         const int grade = LayerGrade(table, row, gradeColumn);
         const std::string& name = NameField(table, row, layerColumn, "layer", "layer");
         const int index = database.FindLayer(grade, name.c_str());
         if (index < 0)
-            fail("layer " + QuotedName(name) + " is not in layer-system.csv at grade " +
+            fail(std::string("layer ") + QuotedName(name) + " is not in layer-system.csv at grade " +
                  std::to_string(grade));
         const double top = table.Number(row, topColumn);
         const double thick = table.Number(row, thickColumn);
         if (top < 0.0 || std::abs(top) >= WELL_NO_VALUE)
-            fail("the top " + table.ShowField(row, topColumn) + " is no depth");
+            fail(std::string("the top ") + table.ShowField(row, topColumn) + " is no depth");
         if (thick < 0.0 || std::abs(thick) >= WELL_NO_VALUE)
-            fail("the thickness " + table.ShowField(row, thickColumn) + " is no thickness");
+            fail(std::string("the thickness ") + table.ShowField(row, thickColumn) + " is no thickness");
         EnsureLayerTables(database, wellName.c_str());
         WELLLAYER& record = *database.GetWellLayer(grade, wellName.c_str())->GetData(index);
         if (record.GetTopDepth() != WELL_NO_VALUE)
-            fail("layer " + QuotedName(name) + " of well " + QuotedName(wellName) + " is on an earlier line");
+            fail(std::string("layer ") + QuotedName(name) + " of well " + QuotedName(wellName) +
+                 " is on an earlier line");
         record.SetTopDepth(top);
         record.SetThick(thick);
         record.SetBottomDepth(top + thick);
