@@ -6,6 +6,9 @@ Writes, under examples/north-field/:
   strata.csv  each well's strata at three grades (oil group, sub-layer, unit), UTF-8
   las/*.las   LAS 2.0 log curves (GR, SP, RT) over the interval of interest
   groups.csv  well groups for cross-sections (group, well), UTF-8
+  layer-system.csv  the layer system: oil groups (grade 0) and their sub-layers (grade 1), UTF-8
+  layers.csv  the layers interpreted so far (well, grade, layer, top, thickness), UTF-8: those
+              of the first two rows of wells, as their strata give them
 
 The field is a gentle anticline; tops follow its shape with small per-well noise, so that
 interpolation between wells has something real to do. The infill wells, drilled later between
@@ -129,6 +132,16 @@ def write_groups(path):
                 f.write(f"{group},{well}\n")
 
 
+def write_layer_system(path):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("grade,layer,parent\n")
+        for group, _ in LAYOUT:
+            f.write(f"0,{group},\n")
+        for group, sublayers in LAYOUT:
+            for sublayer, _ in sublayers:
+                f.write(f"1,{sublayer},{group}\n")
+
+
 def main():
     rng = random.Random(20261212)
     os.makedirs(os.path.join(OUT, "las"), exist_ok=True)
@@ -137,12 +150,15 @@ def main():
         heads.write("name,x,y,z\n")
         strata_file.write("well,grade,stratum,parent,top,thickness\n")
         placed = {}
+        layer_rows = []
         for name, x, y, z in wells(rng):
             placed[name] = (x, y)
             heads.write(f"{name},{x:.2f},{y:.2f},{z:.2f}\n")
             strata = well_strata(rng, x, y)
             for grade, stratum, parent, top, thick in strata:
                 strata_file.write(f"{name},{grade},{stratum},{parent},{top:.2f},{thick:.2f}\n")
+                if grade < 2 and name.startswith(("北1-", "北2-")):
+                    layer_rows.append(f"{name},{grade},{stratum},{top:.2f},{thick:.2f}\n")
             write_las(os.path.join(OUT, "las", f"{name}.las"), name, curves(rng, strata))
         # A generator of their own, so that the wells above stay as they were.
         infill_rng = random.Random(20261213)
@@ -154,6 +170,10 @@ def main():
             for grade, stratum, parent, top, thick in well_strata(infill_rng, x, y):
                 strata_file.write(f"{name},{grade},{stratum},{parent},{top:.2f},{thick:.2f}\n")
     write_groups(os.path.join(OUT, "groups.csv"))
+    write_layer_system(os.path.join(OUT, "layer-system.csv"))
+    with open(os.path.join(OUT, "layers.csv"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("well,grade,layer,top,thickness\n")
+        f.writelines(layer_rows)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ const std::vector<Command>& Commands()
 {
     static const std::vector<Command> all = {
         InfoCommand(), DemoCommand(), GradesCommand(), SandGroupsCommand(), CurvesCommand(),
-        PeakCommand(), ShowCommand(), GroupsCommand(), AutostratCommand(),
+        PeakCommand(), ShowCommand(), GroupsCommand(), AutostratCommand(),  LayersCommand(),
     };
     return all;
 }

@@ -14,5 +14,6 @@ Command PeakCommand();
 Command ShowCommand();
 Command GroupsCommand();
 Command AutostratCommand();
+Command LayersCommand();
 
 }  // namespace orqlog

@@ -6,6 +6,7 @@
 #include "diagnostics/Refusal.h"
 #include "project/CsvTable.h"
 #include "project/LasLoader.h"
+#include "project/LayerTables.h"
 #include "project/TableNames.h"
 #include "project/WellGroupTable.h"
 #include "welldb/CWellDataManager.h"
@@ -188,6 +189,11 @@ void LoadProjectTables(const std::filesystem::path& folder, TextEncoding encodin
 
     const std::filesystem::path groups = folder / "groups.csv";
     if (HasEntry(groups)) LoadWellGroups(CsvTable::Read(groups, encoding), database);
+
+    const std::filesystem::path layerSystem = folder / "layer-system.csv";
+    if (HasEntry(layerSystem)) LoadLayerSystem(CsvTable::Read(layerSystem, encoding), database);
+    const std::filesystem::path layers = folder / "layers.csv";
+    if (HasEntry(layers)) LoadLayers(CsvTable::Read(layers, encoding), database);
 }
 
 void LoadProjectCurves(const std::filesystem::path& folder, TextEncoding encoding, CWellDataManager& database,

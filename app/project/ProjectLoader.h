@@ -15,6 +15,8 @@ namespace orqlog {
 //               the stratum catalogue (in order of first appearance at each grade, each
 //               stratum linked to its parent one grade coarser) and each well's strata
 //   groups.csv  group,well                one row per membership of a well group
+//   layer-system.csv  grade,layer,parent  the layer catalogue at grades 0 and 1
+//   layers.csv  well,grade,layer,top,thickness  each well's layers
 //   las/*.las   log curves, one well per file
 // Grades are 0..4 or the level texts; a stratum above grade 0 names its parent, one at grade 0
 // names none. Text is UTF-8 unless told otherwise. Names must fit the database's name fields

@@ -35,9 +35,15 @@ public:
 
     const std::vector<Interval>& GetIntervals(Kind kind) const { return m_intervals[kind]; }
 
+    // Nonzero when the well's layers are interpreted in their catalogue order, so a new layer
+    // border takes the first layer that fits without asking.
+    int GetSequential() const { return m_bSequential; }
+    void SetSequential(int sequential) { m_bSequential = sequential; }
+
 private:
     void Add(Kind kind, double top, double bottom) { m_intervals[kind].push_back({top, bottom}); }
 
     const CWellData& m_well;
     std::array<std::vector<Interval>, kKindCount> m_intervals;
+    int m_bSequential = 0;
 };

@@ -63,3 +63,17 @@ CWellFaultPoint& CWellData::CreateWellFaultPoint() { return Ensure(m_faultPoint)
 CWellLog& CWellData::CreateWellLog() { return Ensure(m_log); }
 
 CInterpreterLog& CWellData::CreateInterpreterLog() { return Ensure(m_interpreterLog, *this); }
+
+CWellLayer* CWellData::GetWellLayer(int grade)
+{
+    return grade >= 0 && grade < WELL_LAYER_GRADE_COUNT ? m_layer[static_cast<std::size_t>(grade)].get()
+                                                        : nullptr;
+}
+
+CWellLayer& CWellData::CreateWellLayer(int grade, int layerCount)
+{
+    if (grade < 0 || grade >= WELL_LAYER_GRADE_COUNT) AfxThrowInvalidArgException();
+    CWellLayer& table = Ensure(m_layer[static_cast<std::size_t>(grade)], grade, layerCount);
+    table.Resize(layerCount);
+    return table;
+}

@@ -8,6 +8,7 @@
 #include "welldb/CWellFaultPoint.h"
 #include "welldb/CWellFineStratum.h"
 #include "welldb/CWellInterStratum.h"
+#include "welldb/CWellLayer.h"
 #include "welldb/CWellLog.h"
 #include "welldb/CWellSandStratum.h"
 #include "welldb/CWellShoot.h"
@@ -39,6 +40,8 @@ public:
     CWellFaultPoint* GetWellFaultPoint() { return m_faultPoint.get(); }
     CWellLog* GetWellLog() { return m_log.get(); }
     CInterpreterLog* GetInterpreterLog() { return m_interpreterLog.get(); }
+    // Null for a grade outside 0 and 1.
+    CWellLayer* GetWellLayer(int grade);
 
     // A grade outside 0..4 raises CInvalidArgException.
     CWellStratum& CreateWellStratum(int grade);
@@ -49,6 +52,9 @@ public:
     CWellFaultPoint& CreateWellFaultPoint();
     CWellLog& CreateWellLog();
     CInterpreterLog& CreateInterpreterLog();
+    // A layer table with at least layerCount records; a grade outside 0 and 1 raises
+    // CInvalidArgException.
+    CWellLayer& CreateWellLayer(int grade, int layerCount);
 
 private:
     CString m_strWellName;
@@ -61,4 +67,5 @@ private:
     std::unique_ptr<CWellFaultPoint> m_faultPoint;
     std::unique_ptr<CWellLog> m_log;
     std::unique_ptr<CInterpreterLog> m_interpreterLog;
+    std::array<std::unique_ptr<CWellLayer>, WELL_LAYER_GRADE_COUNT> m_layer;
 };

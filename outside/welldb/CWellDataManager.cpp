@@ -167,3 +167,9 @@ CInterpreterLog* CWellDataManager::GetInterpreterLog(const char* wellName)
     CWellData* well = GetWellData(wellName);
     return well != nullptr ? well->GetInterpreterLog() : nullptr;
 }
+
+CWellLayer* CWellDataManager::GetWellLayer(int grade, const char* wellName)
+{
+    CWellData* well = GetWellData(wellName);
+    return well != nullptr ? well->GetWellLayer(grade) : nullptr;
+}

@@ -7,6 +7,7 @@
 
 #include "framework/CString.h"
 #include "welldb/CGradeCatalogue.h"
+#include "welldb/CLayerLayerManager.h"
 #include "welldb/CStratumManager.h"
 #include "welldb/CWellConnectionManager.h"
 #include "welldb/CWellData.h"
@@ -60,6 +61,8 @@ public:
     CWellLog* GetWellLog(int wellIndex);
     CWellLog* GetWellLog(const char* wellName);
     CInterpreterLog* GetInterpreterLog(const char* wellName);
+    // The well's layer table at grade 0 or 1.
+    CWellLayer* GetWellLayer(int grade, const char* wellName);
 
     // Stratum catalogue (grades 0..4). Counts are 0 and look-ups -1 for a grade outside; names
     // and parents of an entry outside the catalogue raise CInvalidArgException.
@@ -84,6 +87,7 @@ public:
     int GetLayerCount(int grade) const { return m_layerCatalogue.GetCount(grade); }
     CString GetLayerName(int grade, int index) const { return m_layerCatalogue.GetName(grade, index); }
     int FindLayer(int grade, const char* name) const { return m_layerCatalogue.Find(grade, name); }
+    CLayerLayerManager* GetLayerManager() { return &m_layerManager; }
 
     // The finest stratum grade in use (-1 until set) and the grade of the sedimentary units (2
     // unless set).
@@ -114,6 +118,7 @@ private:
     CWellPosition m_wellPosition;
     CStratumManager m_stratumManager;
     CGradeCatalogue m_layerCatalogue{WELL_LAYER_GRADE_COUNT};
+    CLayerLayerManager m_layerManager{m_layerCatalogue};
     // Hashed, as a load finds a well's data once for every row that names it.
     std::unordered_map<std::string, std::unique_ptr<CWellData>, WellNameHash, std::equal_to<>> m_wellData;
     CWellConnectionManager m_wellConnectionManager;

@@ -146,6 +146,18 @@ CWellFieldBuilder& CWellFieldBuilder::Group(const char* groupName,
     return *this;
 }
 
+CWellFieldBuilder& CWellFieldBuilder::Layer(int grade, const char* name, double top, double thick)
+{
+    CGradeCatalogue& catalogue = *m_database.GetLayerCatalogue();
+    const int index = catalogue.Add(grade, name);
+    WELLLAYER* layer = CurrentWell().CreateWellLayer(grade, catalogue.GetCount(grade)).GetData(index);
+    layer->SetTopDepth(top);
+    layer->SetThick(thick);
+    // The first layer of a well starts at the surface, so a top of 0 is a real one here.
+    layer->SetBottomDepth(top != WELL_NO_VALUE && thick != WELL_NO_VALUE ? top + thick : WELL_NO_VALUE);
+    return *this;
+}
+
 CWellFieldBuilder& CWellFieldBuilder::InterpreterLog()
 {
     CurrentWell().CreateInterpreterLog().Initialize();

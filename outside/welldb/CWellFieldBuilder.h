@@ -49,6 +49,10 @@ public:
     CWellFieldBuilder& Curve(const char* name, const char* unit, const std::vector<double>& depths,
                              const std::vector<double>& values);
 
+    // Top and thickness of a layer of the current well (grades 0 and 1); a name the layer
+    // catalogue lacks is appended to it without a parent.
+    CWellFieldBuilder& Layer(int grade, const char* name, double top, double thick);
+
     // An interpretation log for the current well, built from what the well holds so far.
     CWellFieldBuilder& InterpreterLog();
 

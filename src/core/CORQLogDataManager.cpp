@@ -1,5 +1,7 @@
 #include "core/CORQLogDataManager.h"
 
+#include <algorithm>
+
 #include "core/CSandGroupSettingDlg.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsLedgerBinding.h"
@@ -32,7 +34,39 @@ CORQLogDataManager::CORQLogDataManager()
     m_wellAuditingManager.SetORQLogDataManager(this);
 }
 
-CORQLogDataManager::~CORQLogDataManager() = default;
+// The layer editors point into the well database and the position view; they go first.
+CORQLogDataManager::~CORQLogDataManager() { ClearInterpreterLayer(); }
+
+CInterpreterLayer* CORQLogDataManager::GetInterpreterLayer(const char* wellName)
+{
+    for (const auto& layer : m_arrayInterpreterLayer) {
+        if (layer->GetWellName() == wellName) return layer.get();
+    }
+    auto created = std::make_unique<CInterpreterLayer>(m_pWellDataManager);
+    created->SetWellName(wellName);
+    CInterpreterLayer* layer = m_arrayInterpreterLayer.emplace_back(std::move(created)).get();
+    layer->Initialize();
+    return layer;
+}
+
+CInterpreterLayer* CORQLogDataManager::GetInterpreterLayer(int wellIndex)
+{
+    return GetInterpreterLayer(m_wellPosition.GetName(wellIndex));
+}
+
+void CORQLogDataManager::DeleteInterpreterLayer(const char* wellName)
+{
+    const auto found = std::find_if(m_arrayInterpreterLayer.begin(), m_arrayInterpreterLayer.end(),
+                                    [&](const auto& layer) { return layer->GetWellName() == wellName; });
+    if (found != m_arrayInterpreterLayer.end()) m_arrayInterpreterLayer.erase(found);
+}
+
+void CORQLogDataManager::DeleteInterpreterLayer(int wellIndex)
+{
+    DeleteInterpreterLayer(m_wellPosition.GetName(wellIndex));
+}
+
+void CORQLogDataManager::ClearInterpreterLayer() { m_arrayInterpreterLayer.clear(); }
 
 void CORQLogDataManager::SetWellDataMan(CWellDataManager* wellDataManager)
 {
@@ -188,6 +222,7 @@ void CORQLogDataManager::ClearData()
     m_autoStratumManager.ClearCompare();
     m_fractureParamManager.Clear();
     m_wellAuditingManager.Clear();
+    ClearInterpreterLayer();
 }
 
 void CORQLogDataManager::DeleteData(CString wellName)

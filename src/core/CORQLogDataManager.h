@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/SettingsFileLedger.h"
 #include "display/CGroupData.h"
 #include "framework/CString.h"
@@ -13,6 +16,7 @@
 #include "strat/CAutoStratumManager.h"
 #include "strat/CCompareWellManager.h"
 #include "strat/CGradeManager.h"
+#include "strat/CInterpreterLayer.h"
 #include "strat/CStandardStratumManager.h"
 #include "welldata/CORQLogWellFaultPoint.h"
 #include "welldata/CORQLogWellFineStratum.h"
@@ -74,6 +78,17 @@ public:
     void SaveDataToFile();
     void ClearData();
     void DeleteData(CString wellName);
+
+    // The layer borders of a well, made for the attached database and loaded from the well's
+    // layer tables the first time a well is asked for; never null. A well index names the
+    // well of that index in the position view as GetWellPosition last aimed it.
+    CInterpreterLayer* GetInterpreterLayer(const char* wellName);
+    CInterpreterLayer* GetInterpreterLayer(int wellIndex);
+    // Forget a well's borders (nothing is written back), or every well's.
+    void DeleteInterpreterLayer(const char* wellName);
+    void DeleteInterpreterLayer(int wellIndex);
+    void ClearInterpreterLayer();
+    int GetInterpreterLayerCount() const { return static_cast<int>(m_arrayInterpreterLayer.size()); }
 
     // Stratum catalogue of the attached database; without one: 0, empty text, -1.
     int GetStratumCount(int grade) const;
@@ -180,6 +195,7 @@ private:
     CAutoStratumManager m_autoStratumManager;
     CCompareWellManager m_compareWellManager;
     SettingsFileLedger m_settingsFiles;
+    std::vector<std::unique_ptr<CInterpreterLayer>> m_arrayInterpreterLayer;
 };
 
 // The process-wide slot through which dialogs and sub-managers without a back pointer reach the

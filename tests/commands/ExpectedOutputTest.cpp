@@ -42,6 +42,18 @@ void AddGroupRowOfUnknownWell(const fs::path& project)
     std::ofstream(project / "groups.csv", std::ios::app) << U8(u8"构造高点井组,北9-9\n");
 }
 
+// A well with only its second oil group interpreted, so that one layer fits above it.
+void AddSecondOilGroupOfAWell(const fs::path& project)
+{
+    std::ofstream(project / "layers.csv", std::ios::app) << U8(u8"北5-1,0,萨二,1040,10\n");
+}
+
+void RemoveLayerSystem(const fs::path& project)
+{
+    fs::remove(project / "layer-system.csv");
+    fs::remove(project / "layers.csv");
+}
+
 void PrintTo(const OutputCase& run, std::ostream* out) { *out << run.name; }
 
 std::vector<OutputCase> Cases()
@@ -78,6 +90,20 @@ std::vector<OutputCase> Cases()
          {"autostrat", kProject, "--standard", U8(u8"北3-3,南1-1"), "--compare-rest"}},
         {"autostrat_both_lists",
          {"autostrat", kProject, "--standard", U8(u8"北3-3,北3-4"), "--compare", U8(u8"北3-4")}},
+        {"layers", {"layers", kProject, U8(u8"北1-1")}},
+        {"layers_none", {"layers", kProject, U8(u8"北5-1")}},
+        {"layers_add", {"layers", kProject, U8(u8"北5-1"), "add", "0", "1030.04"}, AddSecondOilGroupOfAWell},
+        {"layers_add_nothing_fits", {"layers", kProject, U8(u8"北1-1"), "add", "1", "1046"}},
+        {"layers_add_without_layer_system",
+         {"layers", kProject, U8(u8"北1-1"), "add", "0", "1000"},
+         RemoveLayerSystem},
+        {"layers_move", {"layers", kProject, U8(u8"北1-1"), "move", "1", "1049.96"}},
+        {"layers_move_refused", {"layers", kProject, U8(u8"北1-1"), "move", "1", "1043.1"}},
+        {"layers_move_no_such_border", {"layers", kProject, U8(u8"北1-1"), "move", "8", "1100"}},
+        {"layers_delete", {"layers", kProject, U8(u8"北1-1"), "delete", "1", "0"}},
+        {"layers_delete_other_grade", {"layers", kProject, U8(u8"北1-1"), "delete", "0", "0"}},
+        {"layers_bad_grade", {"layers", kProject, U8(u8"北1-1"), "add", "2", "1000"}},
+        {"layers_unknown_edit", {"layers", kProject, U8(u8"北1-1"), "split", "1", "1000"}},
     };
 }
 
