@@ -25,6 +25,9 @@ CInterpreterLayer::CInterpreterLayer(CWellDataManager* wellDataManager) : m_pWel
 
 double CInterpreterLayer::RoundToTenth(double depth)
 {
+    // Half up by adding 0.5 and cutting, as the borders have always been stored; a depth a hair
+    // below a half (x.x4999...) stays below it on purpose.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<double>(static_cast<long long>(depth * 10.0 + 0.5)) / 10.0;
 }
 
@@ -275,10 +278,10 @@ int CInterpreterLayer::ChangeDepth(int index, double depth)
     if (index < 0 || index >= GetDataCount()) AfxThrowInvalidArgException();
     INTERPRETERLAYER& border = m_borders[static_cast<std::size_t>(index)];
     if (rounded == border.depth) return 0;
-    if (index > 0 && rounded <= m_borders[static_cast<std::size_t>(index - 1)].depth + kNeighbourGap)
+    if (index > 0 && rounded <= m_borders[static_cast<std::size_t>(index) - 1].depth + kNeighbourGap)
         return 0;
     if (index < GetDataCount() - 1 &&
-        rounded > m_borders[static_cast<std::size_t>(index + 1)].depth - kNeighbourGap) {
+        rounded > m_borders[static_cast<std::size_t>(index) + 1].depth - kNeighbourGap) {
         return 0;
     }
     border.depth = rounded;
