@@ -1,13 +1,11 @@
 #include "project/LayerTables.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "diagnostics/Refusal.h"
+#include "project/CsvTableWriter.h"
 #include "project/TableNames.h"
-#include "recordfile/ReplacingFile.h"
-#include "text/Terminal.h"
 #include "welldb/CWellDataManager.h"
 #include "welldb/WellValues.h"
 
@@ -25,19 +23,7 @@ int LayerGrade(const CsvTable& table, const CsvTable::Row& row, int column)
 
 // Thicknesses are differences of depths and carry their rounding noise; a millimetre is finer
 // than any depth a geologist reads, and keeps the table readable.
-void AppendNumber(std::string& line, double value)
-{
-    value = std::round(value * 1000.0) / 1000.0;
-    char digits[32];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
-    line.append(digits, result.ptr);
-}
-
-void AppendName(std::string& line, const CString& gbkText, TextEncoding encoding)
-{
-    // Names are refused on loading when they hold a comma or quote, so they are written bare.
-    line += encoding == TextEncoding::Utf8 ? Utf8(gbkText) : std::string(gbkText.GetString());
-}
+double ToMillimetre(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -117,10 +103,7 @@ void LoadLayers(const CsvTable& table, CWellDataManager& database)
 
 void WriteLayerTable(CWellDataManager& database, const std::filesystem::path& file, TextEncoding encoding)
 {
-    ReplacingFile out;
-    if (!out.Open(file.string())) RefuseFile(file.string(), 0, "the layer table cannot be written");
-    std::string line = "well,grade,layer,top,thickness\n";
-    out.Write(line.data(), line.size());
+    CsvTableWriter rows(file, "well,grade,layer,top,thickness", encoding, "layer table");
     CWellPosition& positions = *database.GetWellPosition();
     for (int grade = 0; grade < WELL_LAYER_GRADE_COUNT; ++grade) {
         for (int layer = 0; layer < database.GetLayerCount(grade); ++layer) {
@@ -129,20 +112,14 @@ void WriteLayerTable(CWellDataManager& database, const std::filesystem::path& fi
                 if (table == nullptr || layer >= table->GetDataCount()) continue;
                 const WELLLAYER& record = *table->GetData(layer);
                 if (record.GetTopDepth() == WELL_NO_VALUE) continue;
-                line.clear();
-                AppendName(line, positions.GetName(well), encoding);
-                line += ',' + std::to_string(grade) + ',';
-                AppendName(line, database.GetLayerName(grade, layer), encoding);
-                line += ',';
-                AppendNumber(line, record.GetTopDepth());
-                line += ',';
-                AppendNumber(line, record.GetThick() == WELL_NO_VALUE ? 0.0 : record.GetThick());
-                line += '\n';
-                out.Write(line.data(), line.size());
+                rows.Field(positions.GetName(well)).Field(grade).Field(database.GetLayerName(grade, layer));
+                rows.Field(ToMillimetre(record.GetTopDepth()))
+                    .Field(ToMillimetre(record.GetThick() == WELL_NO_VALUE ? 0.0 : record.GetThick()));
+                rows.EndRow();
             }
         }
     }
-    if (!out.Commit()) RefuseFile(file.string(), 0, "the layer table cannot be written");
+    rows.Commit();
 }
 
 }  // namespace orqlog
